@@ -1,0 +1,55 @@
+// Verbs typed in the conjugation display: found in the list in any written form, or analysed as
+// prefix plus base verb.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "verbs.h"
+
+enum class TVerbCategory { vcListed, vcIerenLoan, vcUnclear, vcPrefixed };
+using enum TVerbCategory;
+
+struct TVerbAnalysis {
+  std::string VerbText;  // the typed text without a leading "sech "
+  TVerb VerbRecord;      // the record to conjugate
+  TVerbCategory Category = vcUnclear;
+  std::string Prefix;  // with its final n restored; meaningful for vcPrefixed
+  std::string Base;
+};
+
+struct TPrefixSplit {
+  std::string Base;
+  std::string Prefix;
+  std::string Kind;  // "S", "I" or "-"
+};
+
+// The first separable prefix that `verb` begins with (restoring an n dropped by the n-rule), or
+// only when none is accepted the first inseparable one. A split whose rest is an "-éieren" loan is
+// refused.
+TPrefixSplit SplitPrefix(std::string_view verb);
+
+// Look-ups into one verb list, built once per list. Both written forms of an entry ("an-bidden"
+// is written "anbidden" and "abidden") lead to the last entry that has them; exact infinitives
+// lead to the last entry with that Verb field. The list must outlive the index and not change.
+class TVerbIndex {
+ public:
+  explicit TVerbIndex(const TVerbs& verbs);
+  std::optional<std::size_t> FindWritten(std::string_view text) const;
+  std::optional<std::size_t> FindExact(std::string_view verb) const;
+
+ private:
+  std::unordered_map<std::string, std::size_t> written_;
+  std::unordered_map<std::string, std::size_t> exact_;
+};
+
+// Decides which record is conjugated for the typed text and how it is explained. The second form
+// uses a prebuilt index of `verbs`; both give the same result.
+TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs);
+TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index);
+
+// "listed", "ieren-loan", "unclear" or "prefixed".
+std::string_view CategoryName(TVerbCategory category);

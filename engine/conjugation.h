@@ -1,0 +1,27 @@
+// The present indicative of one verb for one person.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "irregulars.h"
+#include "verbs.h"
+
+// The form that the learner types: subject pronoun, verb form, reflexive pronoun, separable
+// prefix. `number` "singulier" means singular, anything else plural; `person` is 1 to 3 (other
+// values are taken as the nearest of them); `gender` ("m", "f", "n" or empty) chooses the pronoun
+// of the third person singular. Irregular forms are looked up in `irregulars`.
+std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
+                            std::string_view gender, const TIrregularForms& irregulars);
+
+// The infinitive as shown: a prefixed verb joined into one word, "sech " before a pronominal one.
+std::string FormatInfinitive(std::string_view verb, std::string_view usage);
+
+// The six cells of the conjugation grid: singular persons 1-3, then plural persons 1-3, gender
+// "m". An impersonal verb has only its third person singular, with gender "n"; the other five
+// cells hold "------".
+std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars);
+
+// "I" or "i" in the Usage flag: only the third person singular exists.
+bool IsImpersonal(const TVerb& verb);

@@ -1,0 +1,10 @@
+// The explanation that the conjugation display gives for one analysed verb.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis.h"
+
+// The explanation lines for `analysis`, one entry per line of the display, without line ends.
+std::vector<std::string> ExplanationLines(const TVerbAnalysis& analysis);

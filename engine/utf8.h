@@ -1,0 +1,53 @@
+// Text is UTF-8 in std::string. These are the only routines that count letters; every other unit
+// says whether it works in bytes or in letters and calls these for the latter.
+//
+// A letter is one code point. Where the bytes at a position are not a well-formed UTF-8 sequence
+// (Unicode's table of well-formed byte sequences: no overlong forms, no surrogates, nothing above
+// U+10FFFF, no truncated sequence), that single byte is one letter and the next letter starts at
+// the following byte.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Number of bytes of the letter that starts at byte offset `pos` (1 to 4); 0 at or past the end.
+std::size_t LetterSize(std::string_view text, std::size_t pos);
+
+// Number of letters in `text`.
+std::size_t LetterLength(std::string_view text);
+
+// Byte offset where letter number `index` (0-based) starts; text.size() when there are fewer.
+std::size_t LetterOffset(std::string_view text, std::size_t index);
+
+// At most `count` letters from the 1-based letter position `pos`. A position below 1 or past the
+// last letter gives the empty string; a negative count means up to the end.
+std::string LettersFrom(std::string_view text, long long pos, long long count);
+
+// The first `count` letters (the whole text when it is shorter).
+std::string FirstLetters(std::string_view text, std::size_t count);
+
+// All but the last `count` letters (empty when the text has no more than `count` letters).
+std::string DropLastLetters(std::string_view text, std::size_t count);
+
+// The letter `fromEnd` places before the end: 1 is the last letter, 2 the second-last. Empty when
+// the text has fewer letters.
+std::string LetterFromEnd(std::string_view text, std::size_t fromEnd);
+
+// The first letter, or the empty string.
+std::string FirstLetter(std::string_view text);
+
+// The first or last `count` bytes, the whole text when it is shorter.
+std::string FirstBytes(std::string_view text, std::size_t count);
+std::string LastBytes(std::string_view text, std::size_t count);
+
+// Only "a" to "z" change.
+std::string AsciiUpper(std::string_view text);
+
+// Replaces the first occurrence of `from` (searching from the start, case-sensitive) with `to`.
+// An empty `from` changes nothing.
+std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
+
+// True when `text` starts with the letters of `prefix`, compared whole: the prefix must end on a
+// letter boundary of `text`.
+bool StartsWithLetters(std::string_view text, std::string_view prefix);

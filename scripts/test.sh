@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds Tarvelon and runs the whole test suite. On a fresh Debian 12 machine it first installs
+# what is missing. With CI=true it also runs the extra checks of scripts/ci/ (sanitizers, fuzzing,
+# the Debian package).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+scripts/deps.sh
+scripts/fetch-dictionary.sh
+
+build=${TARVELON_BUILD_DIR:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+if [[ "${CI:-}" == "true" ]]; then
+  for step in scripts/ci/*.sh; do
+    [[ -e "$step" ]] || continue
+    echo "== $step"
+    bash "$step"
+  done
+fi
