@@ -1,0 +1,124 @@
+#include "exercise.h"
+
+#include <cmath>
+#include <limits>
+
+#include "tables.h"
+#include "utf8.h"
+
+std::size_t TStdRandomSource::Below(std::size_t n) {
+  std::uniform_int_distribution<std::size_t> distribution(0, n - 1);
+  return distribution(engine_);
+}
+
+bool EndsInIeren(std::string_view verb) {
+  constexpr std::string_view ieren = "éieren";
+  const std::size_t letters = LetterLength(verb);
+  if (letters < 6) return false;
+  return LettersFrom(verb, static_cast<long long>(letters) - 5, 6) == ieren;
+}
+
+TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings) {
+  if (verbs.empty()) return TDrawRefusal::NoVerbs;
+  if (!settings.NoFrench) return TDrawRefusal::None;
+  // Stops at the first verb the filter lets through, so a usual list costs one test.
+  for (const TVerb& verb : verbs) {
+    if (!EndsInIeren(verb.Verb)) return TDrawRefusal::None;
+  }
+  return TDrawRefusal::OnlyIerenVerbs;
+}
+
+std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                                      TRandomSource& random) {
+  // Checked before the first draw: the redraw loop below then ends with probability 1.
+  if (CheckDrawable(verbs, settings) != TDrawRefusal::None) return std::nullopt;
+
+  TQuestion question;
+  do {
+    question.VerbIndex = random.Below(verbs.size());
+  } while (settings.NoFrench && EndsInIeren(verbs[question.VerbIndex].Verb));
+
+  const TVerb& verb = verbs[question.VerbIndex];
+  if (AsciiUpper(verb.Usage) == "I") {
+    question.Number = Numbers[0];
+    question.Person = 3;
+    question.Gender = Genders[2];
+    return question;
+  }
+  question.Number = settings.NoPlural ? Numbers[0] : Numbers[random.Below(Numbers.size())];
+  question.Person = 1 + static_cast<int>(random.Below(3));
+  if (question.Number == Numbers[0] && question.Person == 3) {
+    question.Gender = Genders[random.Below(Genders.size())];
+  }
+  return question;
+}
+
+std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal) {
+  return "Fro " + std::to_string(questionNo) + " / " + std::to_string(questionsTotal);
+}
+
+std::string PersonCaption(const TQuestion& question) {
+  std::string text = std::to_string(question.Person) + ". Persoun " + question.Number;
+  if (!question.Gender.empty()) text += " (" + question.Gender + ")";
+  return text;
+}
+
+void ResetExercise(std::int32_t questions, std::int32_t& questionsTotal, std::int32_t& questionNo,
+                   std::int32_t& correctCount, std::int32_t& wrongCount) {
+  questionsTotal = questions;
+  questionNo = 0;
+  correctCount = 0;
+  wrongCount = 0;
+}
+
+TExerciseState ExerciseState(bool captionIsFro, std::int32_t questionNo,
+                             std::int32_t questionsTotal) {
+  if (!captionIsFro) return TExerciseState::Waiting;
+  return questionNo < questionsTotal ? TExerciseState::Ready : TExerciseState::Ended;
+}
+
+std::int32_t QuestionNoAfterEnd(std::int32_t questionsTotal) {
+  if (questionsTotal == std::numeric_limits<std::int32_t>::max()) return questionsTotal;
+  return questionsTotal + 1;
+}
+
+std::int32_t PointsMaximum(bool pointsOn100) {
+  return pointsOn100 ? 100 : 60;
+}
+
+std::int32_t Points(std::int32_t correctCount, std::int32_t answered, std::int32_t maximum) {
+  if (answered <= 0) return 0;
+  const double exact = static_cast<double>(correctCount) / static_cast<double>(answered) * maximum;
+  // Rounded by hand rather than through the floating-point environment, so that a changed
+  // rounding mode elsewhere cannot change the points.
+  double rounded = std::floor(exact);
+  const double fraction = exact - rounded;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
+  return static_cast<std::int32_t>(rounded);
+}
+
+TPointsColour PointsColour(std::int32_t points, std::int32_t maximum) {
+  const double rate = static_cast<double>(points) / static_cast<double>(maximum) * 100.0;
+  if (rate >= 60.0) return TPointsColour::Lime;
+  if (rate >= 50.0) return TPointsColour::Yellow;
+  return TPointsColour::Red;
+}
+
+TEvaluation EvaluateAnswer(std::string_view typed, std::string_view answer, std::int32_t questionNo,
+                           std::int32_t questionsTotal, std::int32_t& correctCount,
+                           std::int32_t& wrongCount, bool pointsOn100) {
+  TEvaluation result;
+  result.Right = typed == answer;
+  if (result.Right) {
+    ++correctCount;
+    result.Verdict = "Richteg!";
+  } else {
+    ++wrongCount;
+    result.Verdict = "Falsch! Richteg = " + std::string(answer);
+  }
+  const std::int32_t maximum = PointsMaximum(pointsOn100);
+  result.Points = Points(correctCount, questionNo, maximum);
+  result.Colour = PointsColour(result.Points, maximum);
+  result.Last = questionNo == questionsTotal;
+  return result;
+}

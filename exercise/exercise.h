@@ -1,0 +1,114 @@
+// One exercise: drawing a question, judging the answer, counting and scoring. Plain values in,
+// plain values out; the main window only copies the results into its fields.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "verbs.h"
+
+// A uniform source of whole numbers, passed in so that tests can script every draw.
+class TRandomSource {
+ public:
+  virtual ~TRandomSource() = default;
+  // A number from 0 to n - 1, each equally likely. `n` is at least 1.
+  virtual std::size_t Below(std::size_t n) = 0;
+  // Starts the sequence again from `seed`.
+  virtual void Seed(std::uint64_t seed) = 0;
+};
+
+// The program's generator: a Mersenne twister with a uniform distribution over each range.
+class TStdRandomSource final : public TRandomSource {
+ public:
+  explicit TStdRandomSource(std::uint64_t seed = 0) : engine_(seed) {}
+  std::size_t Below(std::size_t n) override;
+  void Seed(std::uint64_t seed) override { engine_.seed(seed); }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// The settings that steer a draw, read from their check marks at the moment of drawing.
+struct TDrawSettings {
+  bool NoFrench = false;  // leave out verbs ending in "éieren"
+  bool NoPlural = false;  // ask personal verbs in the singular only
+};
+
+// One drawn question.
+struct TQuestion {
+  std::size_t VerbIndex = 0;
+  std::string Number;  // "singulier" or "pluriel"
+  int Person = 1;      // 1 to 3
+  std::string Gender;  // "m", "f", "n", or empty outside the third person singular
+
+  friend bool operator==(const TQuestion&, const TQuestion&) = default;
+};
+
+// Why no question can be drawn.
+enum class TDrawRefusal { None, NoVerbs, OnlyIerenVerbs };
+
+// True when the last six letters (code points, not bytes) of `verb` are exactly "éieren".
+bool EndsInIeren(std::string_view verb);
+
+// Whether `verbs` offers a question under `settings`: there must be a verb, and with NoFrench a
+// verb that does not end in "éieren".
+TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings);
+
+// Draws a question, in this order: the verb index (drawn again while NoFrench rejects the verb),
+// then for a personal verb the number (unless NoPlural), the person and, for the third person
+// singular only, the gender. An impersonal verb gets "singulier", 3 and "n" without a draw.
+// Nothing when CheckDrawable refuses; then nothing is drawn at all.
+std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                                      TRandomSource& random);
+
+// "Fro 3 / 20".
+std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal);
+
+// "1. Persoun pluriel", "3. Persoun singulier (f)".
+std::string PersonCaption(const TQuestion& question);
+
+// Starts a new exercise of `questions` questions: the total takes it, the counters go to 0.
+void ResetExercise(std::int32_t questions, std::int32_t& questionsTotal, std::int32_t& questionNo,
+                   std::int32_t& correctCount, std::int32_t& wrongCount);
+
+// The three states of an exercise, seen from the question button's caption and the counters.
+enum class TExerciseState { Ready, Waiting, Ended };
+TExerciseState ExerciseState(bool captionIsFro, std::int32_t questionNo,
+                             std::int32_t questionsTotal);
+
+// The question number once the exercise has ended: questionsTotal + 1, or questionsTotal itself
+// when that would leave the 32-bit range; either is "not below the total", which is all the Ended
+// state needs.
+std::int32_t QuestionNoAfterEnd(std::int32_t questionsTotal);
+
+// The background of the points field.
+enum class TPointsColour { Lime, Yellow, Red };
+
+// 100 with the setting "Punkten op 100", else 60.
+std::int32_t PointsMaximum(bool pointsOn100);
+
+// correctCount / answered * maximum in double precision, rounded to the nearest integer with
+// halves going to the even neighbour (7.5 -> 8, 22.5 -> 22). 0 when nothing was answered.
+std::int32_t Points(std::int32_t correctCount, std::int32_t answered, std::int32_t maximum);
+
+// Lime from a rate of 60 %, yellow from 50 %, red below; the rate is taken from the rounded points.
+TPointsColour PointsColour(std::int32_t points, std::int32_t maximum);
+
+// The result of judging one answer.
+struct TEvaluation {
+  bool Right = false;
+  std::string Verdict;  // "Richteg!" or "Falsch! Richteg = " and the expected answer
+  std::int32_t Points = 0;
+  TPointsColour Colour = TPointsColour::Red;
+  bool Last = false;  // the exercise's last question was answered
+};
+
+// Judges `typed` against `answer` byte for byte (nothing trimmed or folded), counts it in
+// `correctCount` or `wrongCount` and scores all answers so far. `questionNo` is the open question.
+TEvaluation EvaluateAnswer(std::string_view typed, std::string_view answer, std::int32_t questionNo,
+                           std::int32_t questionsTotal, std::int32_t& correctCount,
+                           std::int32_t& wrongCount, bool pointsOn100);

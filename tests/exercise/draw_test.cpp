@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exercise.h"
+#include "scripted_random.h"
+
+namespace {
+
+TVerb Verb(std::string infinitive, std::string usage = "") {
+  TVerb verb;
+  verb.Verb = std::move(infinitive);
+  verb.Usage = std::move(usage);
+  verb.Conjugation = "R";
+  return verb;
+}
+
+// Index 0 personal, 1 impersonal ("I"), 2 impersonal ("i"), 3 an -éieren verb, 4 personal.
+const TVerbs kVerbs = {Verb("kafen"), Verb("reenen", "I"), Verb("schneien", "i"),
+                       Verb("studéieren"), Verb("sech wäschen", "P")};
+
+struct DrawCase {
+  const char* name;
+  TDrawSettings settings;
+  std::vector<std::size_t> script;
+  TQuestion want;
+  std::vector<std::size_t> wantBounds;
+};
+
+TEST(DrawQuestion, DrawsIndexNumberPersonGenderInThisOrder) {
+  const std::vector<DrawCase> cases = {
+      {"plural, person 1: no gender", {}, {0, 1, 0}, {0, "pluriel", 1, ""}, {5, 2, 3}},
+      {"singular, person 2: no gender", {}, {4, 0, 1}, {4, "singulier", 2, ""}, {5, 2, 3}},
+      {"singular, person 3: gender drawn",
+       {},
+       {0, 0, 2, 1},
+       {0, "singulier", 3, "f"},
+       {5, 2, 3, 3}},
+      {"plural, person 3: no gender", {}, {0, 1, 2}, {0, "pluriel", 3, ""}, {5, 2, 3}},
+      {"no plural: number not drawn", {false, true}, {0, 0}, {0, "singulier", 1, ""}, {5, 3}},
+      {"no plural, person 3: gender drawn",
+       {false, true},
+       {0, 2, 0},
+       {0, "singulier", 3, "m"},
+       {5, 3, 3}},
+      {"impersonal I: nothing after the index", {}, {1}, {1, "singulier", 3, "n"}, {5}},
+      {"impersonal i, no plural", {false, true}, {2}, {2, "singulier", 3, "n"}, {5}},
+      {"no French: -éieren verb drawn again",
+       {true, false},
+       {3, 3, 0, 1, 1},
+       {0, "pluriel", 2, ""},
+       {5, 5, 5, 2, 3}},
+      {"filter off: -éieren verb asked", {}, {3, 1, 0}, {3, "pluriel", 1, ""}, {5, 2, 3}},
+  };
+  for (const DrawCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TScriptedRandom random(c.script);
+    const auto question = DrawQuestion(kVerbs, c.settings, random);
+    ASSERT_TRUE(question.has_value());
+    EXPECT_EQ(*question, c.want);
+    EXPECT_EQ(random.bounds, c.wantBounds);
+    EXPECT_EQ(random.Left(), 0u);
+  }
+}
+
+TEST(DrawQuestion, RefusesWithoutDrawingWhenNothingCanBeAsked) {
+  const TVerbs onlyIeren = {Verb("studéieren"), Verb("léieren"), Verb("probéieren")};
+  struct Case {
+    const char* name;
+    TVerbs verbs;
+    TDrawSettings settings;
+    TDrawRefusal want;
+  };
+  const std::vector<Case> cases = {
+      {"empty list", {}, {}, TDrawRefusal::NoVerbs},
+      {"empty list, filters on", {}, {true, true}, TDrawRefusal::NoVerbs},
+      {"every verb ends in éieren", onlyIeren, {true, false}, TDrawRefusal::OnlyIerenVerbs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckDrawable(c.verbs, c.settings), c.want);
+    TScriptedRandom random({});
+    EXPECT_FALSE(DrawQuestion(c.verbs, c.settings, random).has_value());
+    EXPECT_TRUE(random.bounds.empty());
+  }
+  EXPECT_EQ(CheckDrawable(onlyIeren, {}), TDrawRefusal::None);
+  TScriptedRandom random({2, 0, 0});
+  EXPECT_EQ(DrawQuestion(onlyIeren, {}, random)->VerbIndex, 2u);
+}
+
+TEST(DrawQuestion, NoFrenchNeverAsksAnIerenVerb) {
+  // Mostly -éieren verbs, one other: with a real generator every question must be the other one.
+  TVerbs verbs(50, Verb("studéieren"));
+  verbs[37] = Verb("héieren");  // an exception for the conjugator, still filtered
+  verbs.push_back(Verb("goen"));
+  TStdRandomSource random(7);
+  for (int i = 0; i < 200; ++i) {
+    EXPECT_EQ(DrawQuestion(verbs, {true, false}, random)->VerbIndex, 50u);
+  }
+}
+
+TEST(EndsInIeren, ComparesTheLastSixLettersExactly) {
+  struct Case {
+    std::string_view verb;
+    bool want;
+  };
+  const Case cases[] = {
+      {"studéieren", true},
+      {"héieren", true},
+      {"éieren", true},
+      {"ieren", false},       // five letters
+      {"Éieren", false},      // case-sensitive
+      {"studeieren", false},  // no accent
+      {"studéieren ", false},
+      {"studéierenn", false},
+      {"", false},
+      {"e\xC3\xA9ieren", true},       // precomposed é after a letter
+      {"stude\xCC\x81ieren", false},  // e + combining acute is not é
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EndsInIeren(c.verb), c.want) << c.verb;
+  }
+}
+
+TEST(QuestionTexts, CaptionAndPerson) {
+  EXPECT_EQ(QuestionCaption(3, 20), "Fro 3 / 20");
+  EXPECT_EQ(QuestionCaption(2147483647, 2147483647), "Fro 2147483647 / 2147483647");
+  EXPECT_EQ(PersonCaption({0, "pluriel", 1, ""}), "1. Persoun pluriel");
+  EXPECT_EQ(PersonCaption({0, "singulier", 3, "f"}), "3. Persoun singulier (f)");
+  EXPECT_EQ(PersonCaption({0, "singulier", 2, ""}), "2. Persoun singulier");
+}
+
+TEST(StdRandomSource, StaysInRangeAndRepeatsForTheSameSeed) {
+  TStdRandomSource a(42);
+  TStdRandomSource b(42);
+  std::vector<std::size_t> seen(3, 0);
+  for (int i = 0; i < 300; ++i) {
+    const std::size_t x = a.Below(3);
+    ASSERT_LT(x, 3u);
+    EXPECT_EQ(x, b.Below(3));
+    ++seen[x];
+  }
+  for (std::size_t count : seen) EXPECT_GT(count, 50u);  // every value comes up
+  EXPECT_EQ(a.Below(1), 0u);
+  a.Seed(42);
+  TStdRandomSource c(42);
+  EXPECT_EQ(a.Below(1000000), c.Below(1000000));
+}
+
+}  // namespace
