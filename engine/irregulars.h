@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TIrregularForms {
@@ -25,19 +24,27 @@ class TIrregularForms {
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultValue) const;
 
-  std::size_t SectionCount() const { return sections_.size(); }
+  std::size_t SectionCount() const { return sectionNames_.size(); }
 
  private:
+  // Everything points into one copy of the file's bytes, so that a large file costs little more
+  // than its own size.
+  struct Span {
+    std::size_t start = 0, length = 0;
+  };
   struct Entry {
-    std::string key;
-    std::string value;
+    std::size_t section;
+    Span key, value;
   };
-  struct Section {
-    std::vector<Entry> entries;
-    std::unordered_map<std::string, std::size_t> firstKey;  // folded key -> first entry
-  };
-  std::vector<Section> sections_;
-  std::unordered_map<std::string, std::size_t> firstSection_;  // folded name -> first section
+  std::string_view Text(Span span) const {
+    return std::string_view(bytes_).substr(span.start, span.length);
+  }
+
+  std::string bytes_;
+  std::vector<Span> sectionNames_;         // in file order
+  std::vector<Entry> entries_;             // in file order
+  std::vector<std::size_t> sectionIndex_;  // sections sorted by folded name, file order kept
+  std::vector<std::size_t> entryIndex_;    // entries sorted by section, then folded key
 };
 
 // The irregular-forms reader of the running program, over "irreguliers.txt" in the working

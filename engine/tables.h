@@ -29,8 +29,9 @@ struct TPersonTable {
 inline constexpr std::array<std::string_view, 2> Numbers{"singulier", "pluriel"};
 inline constexpr std::array<std::string_view, 3> Genders{"m", "f", "n"};
 
-inline constexpr TOneBasedTable<21> Consonants{{"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n",
-                                                "p", "q", "r", "s", "t", "v", "w", "x", "y", "z"}};
+inline constexpr TOneBasedTable<21> Consonants{{"b", "c", "d", "f", "g", "h", "j",
+                                                "k", "l", "m", "n", "p", "q", "r",
+                                                "s", "t", "v", "w", "x", "y", "z"}};
 // Consonants before which a word-final n is dropped.
 inline constexpr TOneBasedTable<16> NRuleConsonants{
     {"b", "c", "f", "g", "j", "k", "l", "m", "p", "q", "r", "s", "v", "w", "x", "y"}};
@@ -43,18 +44,18 @@ inline constexpr TPersonTable ReflexivePronouns{{"mech", "dech", "sech", "äis",
 inline constexpr TPersonTable Endings{{"en", "s", "t", "en", "t", "en"}};
 
 // Tried in this order: a short prefix that begins a longer one comes first.
-inline constexpr TOneBasedTable<16> InseparablePrefixes{
-    {"be", "ent", "ënner", "er", "ge", "iwwer", "mëss", "ver", "zer", "de", "des", "dis", "re",
-     "konter", "trans", "poly"}};
+inline constexpr TOneBasedTable<16> InseparablePrefixes{{"be", "ent", "ënner", "er", "ge", "iwwer",
+                                                         "mëss", "ver", "zer", "de", "des", "dis",
+                                                         "re", "konter", "trans", "poly"}};
 inline constexpr TOneBasedTable<55> SeparablePrefixes{
-    {"an",       "aus",       "bäi",        "bevir",    "blo",      "blouss",   "breet",
-     "brooch",   "derbäi",    "derduerch",  "derfir",   "dergéint", "dernieft", "dertëschent",
-     "dervun",   "dicht",     "do",         "doheem",   "dohin",    "dout",     "dran",
-     "drënner",  "drop",      "drun",       "duer",     "duerch",   "ëm",       "ënner",
-     "entgéint", "eran",      "eraus",      "erbäi",    "erduerch", "erëm",     "eriwwer",
-     "erof",     "erop",      "erun",       "ervir",    "ewech",    "fest",     "fort",
-     "hannescht", "hier",     "hin",        "iwwer",    "kennen",   "mat",      "no",
-     "of",       "op",        "un",         "vir",      "zeréck",   "zou"}};
+    {"an",        "aus",    "bäi",       "bevir",  "blo",      "blouss",   "breet",
+     "brooch",    "derbäi", "derduerch", "derfir", "dergéint", "dernieft", "dertëschent",
+     "dervun",    "dicht",  "do",        "doheem", "dohin",    "dout",     "dran",
+     "drënner",   "drop",   "drun",      "duer",   "duerch",   "ëm",       "ënner",
+     "entgéint",  "eran",   "eraus",     "erbäi",  "erduerch", "erëm",     "eriwwer",
+     "erof",      "erop",   "erun",      "ervir",  "ewech",    "fest",     "fort",
+     "hannescht", "hier",   "hin",       "iwwer",  "kennen",   "mat",      "no",
+     "of",        "op",     "un",        "vir",    "zeréck",   "zou"}};
 
 // True when `letter` is exactly one of the entries (whole strings, case-sensitive).
 bool IsConsonant(std::string_view letter);

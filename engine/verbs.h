@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One verb of the list. The four flags hold zero or one byte: the first byte of the character in
@@ -29,7 +30,13 @@ using TVerbs = std::vector<TVerb>;
 // operation ("File not found", "Access denied", ...).
 class EInOutError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  EInOutError(const std::string& message, std::string fileName)
+      : std::runtime_error(message), fileName_(std::move(fileName)) {}
+  // The file that could not be opened or read, as it was named to the reader.
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  std::string fileName_;
 };
 
 // `text` without its trailing blanks (U+0020 only; tabs and leading blanks stay).

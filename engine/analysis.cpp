@@ -1,0 +1,168 @@
+#include "analysis.h"
+
+#include <algorithm>
+
+#include "tables.h"
+#include "utf8.h"
+
+namespace {
+
+std::string RemoveHyphens(std::string_view text) {
+  std::string result(text);
+  std::erase(result, '-');
+  return result;
+}
+
+// "an-bidden" is written "anbidden" and, with the n-rule, "abidden". The second form drops the
+// first "n-" whatever follows it.
+std::string JoinedForm(std::string_view verb) {
+  return RemoveHyphens(verb);
+}
+std::string NRuleForm(std::string_view verb) {
+  return RemoveHyphens(ReplaceFirst(verb, "n-", ""));
+}
+
+constexpr std::string_view kPronominal = "sech ";
+
+// Builds the analysis once the list entries for the typed text and for the base verb are known;
+// the two look-ups are passed in so that the indexed and the plain analysis share every rule.
+template <typename FindWritten, typename FindExact>
+TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten findWritten,
+                      FindExact findExact) {
+  TVerbAnalysis analysis;
+  const bool pronominal = FirstBytes(typed, kPronominal.size()) == kPronominal;
+  analysis.VerbText = std::string(pronominal ? typed.substr(kPronominal.size()) : typed);
+
+  if (const std::optional<std::size_t> listed = findWritten(analysis.VerbText)) {
+    analysis.VerbRecord = verbs[*listed];
+    // "-" marks a verb with no pronominal use: a typed "sech " is ignored.
+    if (pronominal && analysis.VerbRecord.ReflexiveCase != "-") analysis.VerbRecord.Usage = "P";
+    analysis.Category = vcListed;
+    return analysis;
+  }
+
+  TVerb& record = analysis.VerbRecord;
+  record.Verb = analysis.VerbText;
+  record.Usage = pronominal ? "P" : "?";
+  record.ReflexiveCase = "?";
+  record.Conjugation = "?";
+  record.Sg2.clear();
+  record.Sg3.clear();
+
+  TPrefixSplit split = SplitPrefix(analysis.VerbText);
+  record.PrefixKind = split.Kind;
+  if (split.Kind == "S" || split.Kind == "I") {
+    record.Verb = split.Prefix + "-" + split.Base;
+    if (const std::optional<std::size_t> base = findExact(split.Base)) {
+      const TVerb& entry = verbs[*base];
+      record.Conjugation = entry.Conjugation;
+      if (entry.Conjugation == "M") {
+        // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
+        const std::string inFront = split.Kind == "I" ? split.Prefix : std::string();
+        record.Sg2 = inFront + entry.Sg2;
+        record.Sg3 = inFront + entry.Sg3;
+      }
+    }
+  }
+  analysis.Prefix = std::move(split.Prefix);
+  analysis.Base = std::move(split.Base);
+
+  if (IsIerenLoan(analysis.Base)) {
+    analysis.Category = vcIerenLoan;
+  } else if (record.Conjugation == "?") {
+    analysis.Category = vcUnclear;
+  } else {
+    analysis.Category = vcPrefixed;
+  }
+  return analysis;
+}
+
+}  // namespace
+
+TPrefixSplit SplitPrefix(std::string_view verb) {
+  for (std::string_view entry : SeparablePrefixes) {
+    // "abidden" is "an" + "bidden": the n of the prefix fell before an n-rule consonant. The
+    // prefix given back is always the table entry, its n restored.
+    std::string prefix(entry);
+    if (prefix.ends_with('n')) {
+      const std::string shortened = prefix.substr(0, prefix.size() - 1);
+      const long long after = static_cast<long long>(LetterLength(shortened)) + 1;
+      if (StartsWithLetters(verb, shortened) && IsNRuleConsonant(LettersFrom(verb, after, 1))) {
+        prefix = shortened;
+      }
+    }
+    if (!StartsWithLetters(verb, prefix)) continue;
+    std::string rest = LettersFrom(verb, static_cast<long long>(LetterLength(prefix)) + 1, -1);
+    // A rest that is itself a French loan ("re" + "paréieren") is no prefixed verb.
+    if (IsIerenLoan(rest)) continue;
+    return {std::move(rest), std::string(entry), "S"};
+  }
+  for (std::string_view entry : InseparablePrefixes) {
+    if (!StartsWithLetters(verb, entry)) continue;
+    std::string rest = LettersFrom(verb, static_cast<long long>(LetterLength(entry)) + 1, -1);
+    if (IsIerenLoan(rest)) continue;
+    return {std::move(rest), std::string(entry), "I"};
+  }
+  return {std::string(verb), std::string(), "-"};
+}
+
+TVerbIndex::TVerbIndex(const TVerbs& verbs) {
+  // Later entries overwrite earlier ones: the last match in list order wins.
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    const std::string& verb = verbs[i].Verb;
+    written_[JoinedForm(verb)] = i;
+    written_[NRuleForm(verb)] = i;
+    exact_[verb] = i;
+  }
+}
+
+std::optional<std::size_t> TVerbIndex::FindWritten(std::string_view text) const {
+  const auto found = written_.find(std::string(text));
+  if (found == written_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<std::size_t> TVerbIndex::FindExact(std::string_view verb) const {
+  const auto found = exact_.find(std::string(verb));
+  if (found == exact_.end()) return std::nullopt;
+  return found->second;
+}
+
+TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs) {
+  // Every entry is visited and the last match kept, exactly as the index does it.
+  const auto findWritten = [&](std::string_view text) -> std::optional<std::size_t> {
+    std::optional<std::size_t> match;
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+      if (text == JoinedForm(verbs[i].Verb) || text == NRuleForm(verbs[i].Verb)) match = i;
+    }
+    return match;
+  };
+  const auto findExact = [&](std::string_view base) -> std::optional<std::size_t> {
+    std::optional<std::size_t> match;
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+      if (verbs[i].Verb == base) match = i;
+    }
+    return match;
+  };
+  return Analyse(typed, verbs, findWritten, findExact);
+}
+
+TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index) {
+  return Analyse(
+      typed, verbs, [&](std::string_view text) { return index.FindWritten(text); },
+      [&](std::string_view base) { return index.FindExact(base); });
+}
+
+std::string_view CategoryName(TVerbCategory category) {
+  switch (category) {
+    case vcListed:
+      return "listed";
+    case vcIerenLoan:
+      return "ieren-loan";
+    case vcUnclear:
+      return "unclear";
+    case vcPrefixed:
+      return "prefixed";
+  }
+  return "unclear";
+}

@@ -1,0 +1,61 @@
+#include "spelling.h"
+
+#include <array>
+
+#include "tables.h"
+#include "utf8.h"
+
+std::string ApplyNRule(std::string_view word, std::string_view next) {
+  std::string result(word);
+  if (result.empty() || result.back() != 'n') return result;
+  if (!IsNRuleConsonant(FirstLetter(next))) return result;
+  result.pop_back();
+  // "nn" goes as a whole ("dinn" -> "di"), but never more than two letters.
+  if (!result.empty() && result.back() == 'n') result.pop_back();
+  return result;
+}
+
+namespace {
+
+// The vowels that Rule 3 doubles; "e", "é", "ë" and "y" are not among them.
+bool IsDoublingVowel(std::string_view letter) {
+  static constexpr std::array<std::string_view, 7> kVowels{"i", "u", "o", "a", "ä", "ö", "ü"};
+  for (std::string_view vowel : kVowels) {
+    if (letter == vowel) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
+  // The three letters are taken once, from the stem as passed; the rules test these even after
+  // an earlier rule has changed the stem.
+  const std::string L = LetterFromEnd(stemIn, 1);
+  const std::string P = LetterFromEnd(stemIn, 2);
+  const std::string E = FirstLetter(ending);
+  std::string stem(stemIn);
+  if (E != "s" && E != "t") return stem;
+
+  // Devoicing of the final consonant.
+  if (L == "w") {
+    stem = DropLastLetters(stem, 1) + "f";
+  } else if (L == "d") {
+    stem = P == "d" ? DropLastLetters(stem, 2) + "tt" : DropLastLetters(stem, 1) + "t";
+  }
+
+  // An "e" between a consonant and a final "m" or "n": "rechn" -> "rechen", "ootm" -> "otem".
+  if ((L == "m" || L == "n") && IsConsonant(P) && P != L) {
+    stem = DropLastLetters(stem, 1) + "e" + L;
+    if (LastBytes(stem, 5) == "ootem") stem = ReplaceFirst(stem, "ootem", "otem");
+  }
+
+  // Doubling of the stressed vowel in consonant, vowel, consonant ("kaf" -> "kaaf"); before "r"
+  // an "e" follows the vowel instead ("spar" -> "spaer").
+  if (stem == MixBox[1] || stem == MixBox[2]) return stem;
+  if (!IsConsonant(L) || !IsDoublingVowel(P)) return stem;
+  // Bytes, not letters: a two-letter stem with "ä", "ö" or "ü" is three bytes and goes through
+  // the test, which then finds no third-last letter.
+  if (stem.size() != 2 && !IsConsonant(LetterFromEnd(stem, 3))) return stem;
+  return DropLastLetters(stem, 2) + (L == "r" ? P + "e" + L : P + P + L);
+}

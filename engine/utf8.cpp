@@ -1,0 +1,123 @@
+#include "utf8.h"
+
+namespace {
+
+bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
+  return byte >= low && byte <= high;
+}
+
+// The range allowed for the second byte of a sequence that starts with `lead`, after Unicode's
+// table of well-formed byte sequences; the third and fourth bytes are always 80..BF.
+struct SecondByte {
+  unsigned char low, high;
+};
+
+SecondByte SecondByteRange(unsigned char lead) {
+  switch (lead) {
+    case 0xE0:
+      return {0xA0, 0xBF};  // no overlong three-byte forms
+    case 0xED:
+      return {0x80, 0x9F};  // no surrogates
+    case 0xF0:
+      return {0x90, 0xBF};  // no overlong four-byte forms
+    case 0xF4:
+      return {0x80, 0x8F};  // nothing above U+10FFFF
+    default:
+      return {0x80, 0xBF};
+  }
+}
+
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (InRange(lead, 0xC2, 0xDF)) return 2;
+  if (InRange(lead, 0xE0, 0xEF)) return 3;
+  if (InRange(lead, 0xF0, 0xF4)) return 4;
+  return 0;  // C0, C1, F5..FF and continuation bytes never start a sequence
+}
+
+}  // namespace
+
+std::size_t LetterSize(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return 0;
+  const auto lead = static_cast<unsigned char>(text[pos]);
+  const std::size_t length = SequenceLength(lead);
+  if (length <= 1 || pos + length > text.size()) return 1;
+  const SecondByte second = SecondByteRange(lead);
+  if (!InRange(static_cast<unsigned char>(text[pos + 1]), second.low, second.high)) return 1;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (!InRange(static_cast<unsigned char>(text[pos + i]), 0x80, 0xBF)) return 1;
+  }
+  return length;
+}
+
+std::size_t LetterLength(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += LetterSize(text, pos)) ++count;
+  return count;
+}
+
+std::size_t LetterOffset(std::string_view text, std::size_t index) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += LetterSize(text, pos);
+  return pos;
+}
+
+std::string LettersFrom(std::string_view text, long long pos, long long count) {
+  if (pos < 1) return {};
+  const std::size_t start = LetterOffset(text, static_cast<std::size_t>(pos - 1));
+  if (start >= text.size()) return {};
+  if (count < 0) return std::string(text.substr(start));
+  const std::size_t length = LetterOffset(text.substr(start), static_cast<std::size_t>(count));
+  return std::string(text.substr(start, length));
+}
+
+std::string FirstLetters(std::string_view text, std::size_t count) {
+  return std::string(text.substr(0, LetterOffset(text, count)));
+}
+
+std::string DropLastLetters(std::string_view text, std::size_t count) {
+  const std::size_t length = LetterLength(text);
+  if (length <= count) return {};
+  return FirstLetters(text, length - count);
+}
+
+std::string LetterFromEnd(std::string_view text, std::size_t fromEnd) {
+  const std::size_t length = LetterLength(text);
+  if (fromEnd == 0 || fromEnd > length) return {};
+  const std::size_t start = LetterOffset(text, length - fromEnd);
+  return std::string(text.substr(start, LetterSize(text, start)));
+}
+
+std::string FirstLetter(std::string_view text) {
+  return std::string(text.substr(0, LetterSize(text, 0)));
+}
+
+std::string FirstBytes(std::string_view text, std::size_t count) {
+  return std::string(text.substr(0, count));
+}
+
+std::string LastBytes(std::string_view text, std::size_t count) {
+  if (count >= text.size()) return std::string(text);
+  return std::string(text.substr(text.size() - count));
+}
+
+std::string AsciiUpper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result(text);
+  if (from.empty()) return result;
+  const std::size_t at = result.find(from);
+  if (at != std::string::npos) result.replace(at, from.size(), to);
+  return result;
+}
+
+bool StartsWithLetters(std::string_view text, std::string_view prefix) {
+  // Compared whole letters: a prefix never takes half of a letter of the text.
+  return FirstLetters(text, LetterLength(prefix)) == prefix;
+}
