@@ -12,6 +12,15 @@ if [[ -f "$dest/.version" && "$(cat "$dest/.version")" == "$version" ]]; then
   exit 0
 fi
 
+# npm comes with Node.js; this machine may have it from elsewhere than Debian, so only a missing
+# command is installed.
+if ! command -v npm >/dev/null; then
+  sudo=""
+  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
+fi
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && npm pack --silent "dictionary-lb@$version" >/dev/null)
