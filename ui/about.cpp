@@ -1,0 +1,100 @@
+#include "about.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+constexpr int NoticeWidth = 325;
+constexpr int NoticeHeight = 110;
+constexpr int Margin = 8;
+// Distance from the edges of the screen's free area.
+constexpr int ScreenMargin = 16;
+
+}  // namespace
+
+QString AboutText() {
+  return QStringLiteral("Tarvelon ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de ") +
+         QStringLiteral("lëtzebuergesche Verben am Indikativ Präsens generéiert.\r\r") +
+         QStringLiteral("Versioun 1.1 vum Dezember 2026");
+}
+
+TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("pnAbout"));
+  setWindowTitle(QStringLiteral("Iwwer Tarvelon."));
+  setAccessibleName(QStringLiteral("Iwwer Tarvelon."));
+  setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
+  setAttribute(Qt::WA_QuitOnClose, false);
+  // A notice: it does not take the keyboard from the window the user is typing in.
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
+  setFixedSize(NoticeWidth, NoticeHeight);
+
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(255, 255, 220));
+  background.setColor(QPalette::WindowText, Qt::black);
+  setPalette(background);
+  setAutoFillBackground(true);
+
+  // Without a window frame the notice draws its own thin border.
+  auto* border = new QFrame(this);
+  border->setFrameShape(QFrame::Box);
+  border->setFrameShadow(QFrame::Plain);
+  border->setLineWidth(1);
+  border->setGeometry(0, 0, NoticeWidth, NoticeHeight);
+
+  QFont titleFont;
+  titleFont.setPixelSize(13);
+  titleFont.setBold(true);
+  laTitle = new QLabel(QStringLiteral("Iwwer Tarvelon."), this);
+  laTitle->setObjectName(QStringLiteral("laTitle"));
+  laTitle->setFont(titleFont);
+  laTitle->setTextFormat(Qt::PlainText);
+  laTitle->setGeometry(Margin, 6, NoticeWidth - 2 * Margin - 22, 18);
+  laTitle->setAccessibleName(QStringLiteral("Titel"));
+  laTitle->setAccessibleDescription(QStringLiteral("Iwwer Tarvelon."));
+
+  QFont textFont;
+  textFont.setPixelSize(12);
+  laText = new QLabel(this);
+  laText->setObjectName(QStringLiteral("laText"));
+  laText->setFont(textFont);
+  laText->setTextFormat(Qt::PlainText);
+  laText->setWordWrap(true);
+  laText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  laText->setGeometry(Margin, 28, NoticeWidth - 2 * Margin, NoticeHeight - 28 - 6);
+  laText->setAccessibleName(QStringLiteral("Informatioun"));
+  laText->setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
+
+  btClose = new QToolButton(this);
+  btClose->setObjectName(QStringLiteral("btClose"));
+  btClose->setText(QStringLiteral("✕"));
+  btClose->setAutoRaise(true);
+  btClose->setFocusPolicy(Qt::NoFocus);
+  btClose->setGeometry(NoticeWidth - 4 - 20, 4, 20, 20);
+  btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
+  btClose->setAccessibleDescription(QStringLiteral("D'Informatioun iwwer Tarvelon zoumaachen"));
+  connect(btClose, &QToolButton::clicked, this, &QWidget::hide);
+}
+
+void TpnAbout::SetText(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  laText->setText(shown);
+}
+
+void TpnAbout::showEvent(QShowEvent* event) {
+  const QScreen* screen =
+      parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (screen != nullptr) {
+    const QRect area = screen->availableGeometry();
+    move(area.right() + 1 - ScreenMargin - width(), area.bottom() + 1 - ScreenMargin - height());
+  }
+  QWidget::showEvent(event);
+}

@@ -1,0 +1,31 @@
+// The About notice: a small borderless window with the program's name, purpose and version.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QToolButton;
+
+// The About text. Its two carriage returns make one empty line.
+QString AboutText();
+
+class TpnAbout : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Created hidden, without a place: it puts itself in the bottom right corner of the screen
+  // each time it is shown.
+  explicit TpnAbout(QWidget* parent = nullptr);
+
+  // The text below the title; carriage returns and line feeds end lines.
+  void SetText(const QString& text);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* laTitle = nullptr;
+  QLabel* laText = nullptr;
+  QToolButton* btClose = nullptr;
+};

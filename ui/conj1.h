@@ -1,0 +1,43 @@
+// The conjugation window: the six present forms of one verb and how they were made.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "analysis.h"
+#include "irregulars.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+class TfConj : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Created hidden; closing it only hides it.
+  explicit TfConj(QWidget* parent = nullptr);
+
+  // Empties the explanation memo.
+  void ClearDetails();
+  // Writes the title, the six forms and the explanation lines of `analysis`, then brings the
+  // window to the front, modeless.
+  void ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& irregulars);
+  void btCloseClick();
+
+  // The text of the grid cell at (column, row); the titles are in column 0 and row 0.
+  QString CellText(int column, int row) const;
+
+ private:
+  void createTitle();
+  void createGrid();
+  void createDetails();
+  void createButtons();
+  void setCell(int column, int row, const QString& text);
+
+  QLabel* stTitle = nullptr;
+  QTableWidget* sgConj = nullptr;
+  QPlainTextEdit* edVerbDetails = nullptr;
+  QPushButton* btClose = nullptr;
+};

@@ -1,0 +1,62 @@
+#include "help.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Consolas where it is installed, otherwise the system's monospaced font: the underlines of the
+// headings only line up when every letter has the same width.
+QFont HelpFont() {
+  QFont font = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
+                   ? QFont(QStringLiteral("Consolas"))
+                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setStyleHint(QFont::Monospace);
+  font.setPixelSize(15);
+  return font;
+}
+
+}  // namespace
+
+TfHelp::TfHelp(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("fHelp"));
+  setWindowTitle(QStringLiteral("Tarvelon: Programm Hëllef"));
+  setAccessibleName(QStringLiteral("Hëllef"));
+  setAccessibleDescription(QStringLiteral("Hëllef zum Programm Tarvelon"));
+  // Only the main window ends the program when it closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  move(249, 143);
+  setFixedSize(948, 545);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName(QStringLiteral("Memo1"));
+  Memo1->setGeometry(11, 10, 926, 473);
+  Memo1->setFont(HelpFont());
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setFocusPolicy(Qt::ClickFocus);
+  Memo1->setAccessibleName(QStringLiteral("Hëllefstext"));
+  Memo1->setAccessibleDescription(
+      QStringLiteral("Erklärunge vum Programm, senge Menüpunkten an dem Exercice"));
+  Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
+
+  btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
+  btClose->setObjectName(QStringLiteral("btClose"));
+  btClose->setGeometry(843, 504, 94, 31);
+  btClose->setAutoDefault(false);
+  btClose->setDefault(false);
+  btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
+  btClose->setAccessibleDescription(QStringLiteral("D'Hëllef zoumaachen"));
+  connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+
+  setTabOrder(btClose, Memo1);
+}
+
+void TfHelp::btCloseClick() {
+  close();
+}

@@ -1,0 +1,25 @@
+// The help window: a fixed text on the program's menus, the exercise and the conjugation display.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+// The help text, one entry per line of the window; a paragraph is one line that the window wraps.
+QStringList HelpLines();
+
+class TfHelp : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Created hidden; closing it only hides it.
+  explicit TfHelp(QWidget* parent = nullptr);
+
+  void btCloseClick();
+
+ private:
+  QPlainTextEdit* Memo1 = nullptr;
+  QPushButton* btClose = nullptr;
+};

@@ -1,0 +1,135 @@
+// The help text. Headings are framed or underlined with as many "=" or "-" as they have letters,
+// so that the lines match in a monospaced font.
+#include <QString>
+#include <QStringList>
+
+#include "help.h"
+
+namespace {
+
+constexpr const char* HelpText[] = {
+    "\"Tarvelon\" ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
+    "Verben am Indikativ Präsens generéiert; d'Verbe ginn aus enger Lëscht vu 400 Verben "
+    "erausgesicht. De Programm kann och den Indikativ Präsens vun engem Verb affichéieren.",
+    "",
+    "====================",
+    "= De Programm-Menü =",
+    "====================",
+    "",
+    "Menüpunkt \"Exercice\".",
+    "=====================",
+    "",
+    "Neien Exercice:",
+    "---------------",
+    "Fänkt en neien Exercice un a setzt d'Zieler op Null zeréck. Dat ass néideg, wann en "
+    "Exercice fäerdeg ass, an nodeems d'Zuel vun de Froe geännert gouf.",
+    "",
+    "Konjugatioun:",
+    "-------------",
+    "Weist den Indikativ Präsens vun (bal) all lëtzebuergesche Verb un, dat Dir agitt. Méi "
+    "Detailer dozou stinn hei ënnen am Abschnitt \"D'Konjugatioun affichéieren\".",
+    "",
+    "Zoumaachen:",
+    "-----------",
+    "De Programm verloossen.",
+    "",
+    "Menüpunkt \"Astellungen\".",
+    "========================",
+    "",
+    "Zuel vun de Froen:",
+    "------------------",
+    "Hei gitt Dir an, wéi vill Froen en Exercice huet; wann Dir näischt ännert, sinn et 20. Déi "
+    "nei Zuel gëllt eréischt, wann Dir \"Neien Exercice\" wielt.",
+    "",
+    "Punkten op 100:",
+    "---------------",
+    "Normalerweis ginn d'Punkte wéi an de lëtzebuergesche Schoulen ugewisen, mat engem Maximum "
+    "vu 60. Mat dëser Astellung ass de Maximum 100, an d'Punkte sinn dann de Prozentsaz vun de "
+    "richtegen Äntwerten.",
+    "",
+    "Infinitiv verstoppen:",
+    "---------------------",
+    "De lëtzebuergeschen Infinitiv gëtt net ugewisen, sou datt d'Verb och aus dem Franséischen "
+    "oder aus dem Däitschen iwwersat muss ginn.",
+    "",
+    "-éieren Froe wegloossen:",
+    "------------------------",
+    "Keng Froe mat Verben, déi op -éieren ende, stellen (déi sinn alleguer regelméisseg...).",
+    "",
+    "Pluriel Froe wegloossen:",
+    "------------------------",
+    "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% regelméisseg).",
+    "",
+    "Mat Ausnahm vun der Zuel vun de Froe, kënnen d'Astellungen och während dem Exercice "
+    "geännert ginn.",
+    "",
+    "Menupunkt \"Hëllef\".",
+    "===================",
+    "",
+    "Hëllef:",
+    "-------",
+    "Dëse Programm-Hëllefstext uweisen .",
+    "",
+    "Iwwer:",
+    "------",
+    "Weist Informatiounen iwwer de Programm \"Tarvelon\" un.",
+    "",
+    "====================",
+    "= Exercice maachen =",
+    "====================",
+    "",
+    "Mam Knäppchen \"Fro\" gëtt eng Fro generéiert: de Programm weist den Infinitiv an d'Persoun "
+    "(an der 3. Persoun singulier och d'Geschlecht) un, an Dir tippt dat konjugéiert Verb an. "
+    "Dobäi muss dat betount Pronomen (\"pronom tonique\") benotzt ginn, also \"du\" an net "
+    "\"de\", \"mir\" an net \"mer\". Nëmmen déi onperséinlech Verbe sinn eng Ausnahm: do "
+    "erwaart de Programm \"ët\" (wéi an \"ët reent\").",
+    "",
+    "Wann d'Äntwert agetippt ass, klickt Dir op \"Äntwert\": de Programm kontrolléiert "
+    "d'Äntwert a bréngt d'Zieler vun de richtegen a falschen Äntwerten an déi aktuell "
+    "Punktzuel op de leschte Stand.",
+    "",
+    "Wann all d'Froen (20, oder esou vill, wéi ënner \"Astellungen\" gewielt goufen) beäntwert "
+    "sinn, fänkt Dir mat \"Neien Exercice\" en neien Exercice un.",
+    "",
+    "===============================",
+    "= D'Konjugatioun affichéieren =",
+    "===============================",
+    "",
+    "Ënner \"Exercice\", \"Konjugatioun\" weist de Programm den Indikativ Präsens vun engem Verb "
+    "un, dat Dir agitt. Fir déi 400 Verben aus senger Lëscht ass d'Resultat richteg; bei engem "
+    "Verb, dat hien net kennt, probéiert hien et just, ouni Garantie, virun allem well sech "
+    "d'Metaphonèse an der 2. an 3. Persoun singulier net viraussoe léisst.",
+    "",
+    "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien "
+    "errechent:",
+    "",
+    "1. Regelméisseg Verben, d'Regele vun der lëtzebuergescher Orthographie abegraff "
+    "(\"dédoublement de la voyelle tonique\", \"dessonorisation de la consonne finale\"), gi "
+    "praktesch ëmmer richteg konjugéiert. Feeler kommen nëmme vu separabele Prefixen, déi net "
+    "erkannt ginn.",
+    "",
+    "2. En onregelméissegt Verb, dat de Programm net kennt, gëtt als Prefix plus Basisverb "
+    "ugesinn an nom Muster vum Basisverb konjugéiert, z. B. \"unhunn\" wéi \"hunn\" oder "
+    "\"sech ausdinn\" wéi \"dinn\".",
+    "",
+    "3. Verbe mat Metaphonèse: wann d'Basisverb bekannt ass, ass d'Form normalerweis richteg "
+    "(\"du behäls\"). Gëtt awer kee Prefix fonnt oder steet d'Basisverb net an der Lëscht, da "
+    "gëtt d'Verb als regelméisseg behandelt, wat bei engem Verb mat Metaphonèse ëmmer falsch "
+    "ass: \"joen\" gëtt zum Beispill als \"du jos, hie jot\" ugewisen amplaz \"du jees, hie "
+    "jeet\".",
+    "",
+    "4. Verbe mat zwee Prefixe ginn net erkannt: \"agestoen\" gëtt zum Beispill als \"ech "
+    "gestoen an\" ugewisen amplaz \"ech gestinn an\".",
+    "",
+    "5. Verben, déi de Programm net kennt, kréien ëmmer d'Reflexivpronomen am Akkusativ, wat bei "
+    "engem Verb mam Dativ falsch ass: \"sech fléiwen\" gëtt zum Beispill als \"ech fléiwe mech\" "
+    "ugewisen amplaz \"ech fléiwe mir\".",
+};
+
+}  // namespace
+
+QStringList HelpLines() {
+  QStringList lines;
+  for (const char* line : HelpText) lines.append(QString::fromUtf8(line));
+  return lines;
+}
