@@ -1,0 +1,438 @@
+// The conjugation window and the explanation lines it shows.
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "analysis.h"
+#include "conj1.h"
+#include "conjugation.h"
+#include "explanation.h"
+#include "irregulars.h"
+#include "verbs.h"
+
+Q_DECLARE_METATYPE(TVerbAnalysis)
+
+namespace {
+
+const QString kUnknown =
+    " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
+    "affichéiert, ass ouni Garantie a kann, speziell da wann ët sech ëm e Verb mat Metaphonèse "
+    "hanndelt, een oder méi Fehler opweisen!";
+const QString kIerenLoan =
+    "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl ass. De "
+    "Programm geet duefir dervun aus dass d'Verb eng regelméisseg Konjugatioun huet.";
+const QString kUnclear =
+    "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
+    "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
+    "Orthographiesregele, konjugéiert.";
+const QString kPronominal =
+    "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam "
+    "Dativ konjugéiert misst ginn!";
+
+TVerb Verb(std::string infinitive, std::string usage, std::string reflexiveCase,
+           std::string prefixKind, std::string conjugation) {
+  TVerb verb;
+  verb.Verb = std::move(infinitive);
+  verb.Usage = std::move(usage);
+  verb.ReflexiveCase = std::move(reflexiveCase);
+  verb.PrefixKind = std::move(prefixKind);
+  verb.Conjugation = std::move(conjugation);
+  return verb;
+}
+
+TVerbAnalysis Listed(std::string text, std::string conjugation, std::string usage = "-") {
+  TVerbAnalysis analysis;
+  analysis.VerbText = text;
+  analysis.VerbRecord = Verb(text, std::move(usage), "A", "-", std::move(conjugation));
+  analysis.Category = vcListed;
+  return analysis;
+}
+
+TVerbAnalysis Unlisted(std::string text, TVerbCategory category, std::string usage = "?") {
+  TVerbAnalysis analysis;
+  analysis.VerbText = text;
+  analysis.VerbRecord = Verb(text, std::move(usage), "?", "-", "?");
+  analysis.Category = category;
+  return analysis;
+}
+
+TVerbAnalysis Prefixed(std::string prefix, std::string base, std::string kind,
+                       std::string conjugation, std::string usage = "?") {
+  TVerbAnalysis analysis;
+  analysis.VerbText = prefix + base;
+  analysis.VerbRecord =
+      Verb(prefix + "-" + base, std::move(usage), "?", std::move(kind), std::move(conjugation));
+  analysis.Category = vcPrefixed;
+  analysis.Prefix = std::move(prefix);
+  analysis.Base = std::move(base);
+  return analysis;
+}
+
+QStringList ToQt(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list.append(QString::fromStdString(line));
+  return list;
+}
+
+// A small list: a regular verb, a pronominal one, one never pronominal, an impersonal one and an
+// irregular base verb with its forms.
+TVerbs SampleVerbs() {
+  return {Verb("spillen", "-", "-", "-", "R"),   Verb("wäschen", "P", "A", "-", "S"),
+          Verb("schwätzen", "-", "-", "-", "R"), Verb("reenen", "I", "-", "-", "R"),
+          Verb("an-bidden", "-", "A", "S", "R"), Verb("goen", "-", "A", "-", "I")};
+}
+
+TIrregularForms SampleIrregulars() {
+  return TIrregularForms::Parse(
+      "[goen]\nsg1=ginn\nsg2=gees\nsg3=geet\npl1=ginn\npl2=gitt\npl3=ginn\n");
+}
+
+}  // namespace
+
+class TestConj : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void explanationLines_data();
+  void explanationLines();
+
+  void layout();
+  void gridTitles();
+  void showsListedVerb();
+  void showsPronominalAndSechAlone_data();
+  void showsPronominalAndSechAlone();
+  void impersonalVerbHasOneForm();
+  void eachLineIsOneMemoLine();
+  void clearDetailsKeepsTitleAndGrid();
+  void closeHidesAndKeepsContents();
+
+ private:
+  QPlainTextEdit* memo() const { return window->findChild<QPlainTextEdit*>("edVerbDetails"); }
+  QLabel* title() const { return window->findChild<QLabel*>("stTitle"); }
+  QStringList memoLines() const;
+  QStringList formCells() const;
+  QStringList formsOf(const TVerb& record) const;
+  void request(std::string_view typed);
+
+  TfConj* window = nullptr;
+  TVerbs verbs = SampleVerbs();
+  TIrregularForms irregulars = SampleIrregulars();
+};
+
+void TestConj::init() {
+  window = new TfConj;
+}
+
+void TestConj::cleanup() {
+  delete window;
+  window = nullptr;
+}
+
+QStringList TestConj::memoLines() const {
+  QStringList lines;
+  for (QTextBlock block = memo()->document()->begin(); block.isValid(); block = block.next()) {
+    lines.append(block.text());
+  }
+  return lines;
+}
+
+QStringList TestConj::formCells() const {
+  QStringList cells;
+  for (int column = 1; column <= 2; ++column) {
+    for (int row = 1; row <= 3; ++row) cells.append(window->CellText(column, row));
+  }
+  return cells;
+}
+
+// The six forms cell by cell: column 1 singular, column 2 plural, row n person n, gender "m".
+QStringList TestConj::formsOf(const TVerb& record) const {
+  QStringList forms;
+  for (const char* number : {"singulier", "pluriel"}) {
+    for (int person = 1; person <= 3; ++person) {
+      forms.append(
+          QString::fromStdString(ConjugatePerson(record, number, person, "m", irregulars)));
+    }
+  }
+  return forms;
+}
+
+// What the main window does for a confirmed request.
+void TestConj::request(std::string_view typed) {
+  window->ClearDetails();
+  window->ShowAnalysis(AnalyseVerb(typed, verbs), irregulars);
+}
+
+void TestConj::explanationLines_data() {
+  QTest::addColumn<TVerbAnalysis>("analysis");
+  QTest::addColumn<QStringList>("expected");
+
+  QTest::newRow("listed R, capitalised")
+      << Listed("spillen", "R")
+      << QStringList{"\"Spillen\" huet e regelméissegen Indikativ Präsens."};
+  QTest::newRow("listed S")
+      << Listed("wäschen", "S")
+      << QStringList{
+             "\"Wäschen\" huet e regelméissegen Indikativ Präsens, huet awer fir eng oder méi "
+             "Persounen eng speziell Form, déi op d'Regele vun der lëtzebuergescher Orthographie "
+             "zeréckzeféiere sinn."};
+  QTest::newRow("listed M, umlaut capitalised")
+      << Listed("ënnerhalen", "M")
+      << QStringList{
+             "\"Ënnerhalen\" ass e Verb mat Metaphonèse an deer 2. an 3. Persoun "
+             "singulier vum Indikativ Präsens."};
+  QTest::newRow("listed I") << Listed("goen", "I")
+                            << QStringList{"\"Goen\" ass en onregelméissegt Verb."};
+  QTest::newRow("listed, other class") << Listed("éen", "X") << QStringList{"\"Éen\""};
+  QTest::newRow("listed pronominal: no warning")
+      << Listed("wäschen", "R", "P")
+      << QStringList{"\"Wäschen\" huet e regelméissegen Indikativ Präsens."};
+  QTest::newRow("listed -éieren verb")
+      << Listed("reparéieren", "R")
+      << QStringList{"\"Reparéieren\" huet e regelméissegen Indikativ Präsens."};
+
+  QTest::newRow("ieren loan") << Unlisted("zerstéieren", vcIerenLoan)
+                              << QStringList{"\"Zerstéieren\"" + kUnknown, kIerenLoan};
+  QTest::newRow("unclear") << Unlisted("Abidden", vcUnclear)
+                           << QStringList{"\"Abidden\"" + kUnknown, kUnclear};
+  QTest::newRow("unclear pronominal")
+      << Unlisted("fléiwen", vcUnclear, "P")
+      << QStringList{"\"Fléiwen\"" + kUnknown, kUnclear, kPronominal};
+  QTest::newRow("sech alone") << Unlisted("", vcUnclear, "P")
+                              << QStringList{"\"\"" + kUnknown, kUnclear, kPronominal};
+
+  const QString separable =
+      "De Programm geet dervun aus dass \"an\" ee separable Prefix ass an "
+      "d'Verb 't selwecht wéi \"bidden\" konjugéiert gëtt, also:";
+  QTest::newRow("separable R") << Prefixed("an", "bidden", "S", "R")
+                               << QStringList{"\"Anbidden\"" + kUnknown,
+                                              separable + " regelméissegen Indikativ Präsens."};
+  QTest::newRow("separable S")
+      << Prefixed("an", "bidden", "S", "S")
+      << QStringList{"\"Anbidden\"" + kUnknown,
+                     separable +
+                         " regelméissegen Indikativ Präsens mat Particularitéite wéinst den "
+                         "Orthographie-Regelen."};
+  QTest::newRow("separable M") << Prefixed("an", "bidden", "S", "M")
+                               << QStringList{"\"Anbidden\"" + kUnknown,
+                                              separable + " Verb mat Metaphonèse."};
+  QTest::newRow("separable I") << Prefixed("an", "bidden", "S", "I")
+                               << QStringList{"\"Anbidden\"" + kUnknown,
+                                              separable + " onregelméissegt Verb."};
+  QTest::newRow("separable, other class")
+      << Prefixed("an", "bidden", "S", "X") << QStringList{"\"Anbidden\"" + kUnknown, separable};
+  QTest::newRow("n-rule verb keeps the prefix's n") << [] {
+    TVerbAnalysis analysis = Prefixed("an", "bidden", "S", "R");
+    analysis.VerbText = "abidden";
+    return analysis;
+  }() << QStringList{"\"Abidden\"" + kUnknown, separable + " regelméissegen Indikativ Präsens."};
+  QTest::newRow("inseparable M, pronominal")
+      << Prefixed("be", "halen", "I", "M", "P")
+      << QStringList{"\"Behalen\"" + kUnknown,
+                     "De Programm geet dervun aus dass \"be\" ee net separable Prefix ass an "
+                     "d'Verb 't selwecht wéi \"halen\" konjugéiert gëtt, also: Verb mat "
+                     "Metaphonèse.",
+                     kPronominal};
+}
+
+void TestConj::explanationLines() {
+  QFETCH(TVerbAnalysis, analysis);
+  QFETCH(QStringList, expected);
+  QCOMPARE(ToQt(ExplanationLines(analysis)), expected);
+}
+
+void TestConj::layout() {
+  QVERIFY(!window->isVisible());
+  QCOMPARE(window->windowTitle(), QString("Lëtzebuergesch Verben"));
+  QCOMPARE(window->pos(), QPoint(486, 330));
+  QCOMPARE(window->size(), QSize(678, 403));
+  QCOMPARE(window->minimumSize(), window->maximumSize());
+  const Qt::WindowFlags flags = window->windowFlags();
+  QVERIFY(flags.testFlag(Qt::Window));
+  QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+  for (Qt::WindowType icon : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                              Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint}) {
+    QVERIFY(!flags.testFlag(icon));
+  }
+
+  QCOMPARE(title()->geometry(), QRect(16, 16, 648, 29));
+  QCOMPARE(title()->text(), QString("Indikativ Präsens "));
+  QCOMPARE(title()->font().pixelSize(), 18);
+  QVERIFY(title()->font().bold());
+
+  auto* grid = window->findChild<QTableWidget*>("sgConj");
+  QVERIFY(grid);
+  QCOMPARE(grid->geometry(), QRect(15, 56, 648, 112));
+  QCOMPARE(grid->columnCount(), 3);
+  QCOMPARE(grid->rowCount(), 4);
+  QCOMPARE((QList<int>{grid->columnWidth(0), grid->columnWidth(1), grid->columnWidth(2)}),
+           (QList<int>{96, 275, 273}));
+  for (int row = 0; row < 4; ++row) QCOMPARE(grid->rowHeight(row), 27);
+  QCOMPARE(grid->font().pixelSize(), 17);
+  QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+  for (int column = 0; column < 3; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      QVERIFY(!(grid->item(row, column)->flags() & Qt::ItemIsEditable));
+    }
+  }
+  // All the rows and columns are visible without scrolling.
+  QVERIFY(grid->height() - 2 * grid->frameWidth() >= 4 * 27);
+  QVERIFY(grid->width() - 2 * grid->frameWidth() >= 96 + 275 + 273);
+
+  QPlainTextEdit* details = memo();
+  QCOMPARE(details->geometry(), QRect(15, 176, 648, 168));
+  QVERIFY(details->isReadOnly());
+  QCOMPARE(details->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  QCOMPARE(details->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(details->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  QCOMPARE(details->font().pixelSize(), 15);
+  QCOMPARE(details->palette().color(QPalette::Base), QColor(255, 251, 240));
+
+  auto* close = window->findChild<QPushButton*>("btClose");
+  QVERIFY(close);
+  QCOMPARE(close->geometry(), QRect(569, 360, 94, 31));
+  QCOMPARE(close->text(), QString("Zoumaachen"));
+  QVERIFY(!close->isDefault() && !close->autoDefault());
+
+  // Only the button is reached with Tab; every control can be told apart by a screen reader.
+  const QList<QWidget*> controls{title(), grid, details, close};
+  for (QWidget* control : controls) {
+    QCOMPARE(control->focusPolicy() & Qt::TabFocus, control == close ? Qt::TabFocus : 0);
+    QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    QVERIFY2(!control->accessibleDescription().isEmpty(), qPrintable(control->objectName()));
+  }
+}
+
+void TestConj::gridTitles() {
+  const QStringList expected{"", "1. Persoun", "2. Persoun", "3. Persoun", "Singulier", "Pluriel"};
+  const QStringList titles{window->CellText(0, 0), window->CellText(0, 1), window->CellText(0, 2),
+                           window->CellText(0, 3), window->CellText(1, 0), window->CellText(2, 0)};
+  QCOMPARE(titles, expected);
+  request("spillen");
+  const QStringList after{window->CellText(0, 0), window->CellText(0, 1), window->CellText(0, 2),
+                          window->CellText(0, 3), window->CellText(1, 0), window->CellText(2, 0)};
+  QCOMPARE(after, expected);
+}
+
+void TestConj::showsListedVerb() {
+  request("abidden");  // stored "an-bidden", typed in its n-rule form
+  QVERIFY(window->isVisible());
+  QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: abidden"));
+  QCOMPARE(memoLines(), QStringList{"\"Abidden\" huet e regelméissegen Indikativ Präsens."});
+  QCOMPARE(formCells(), formsOf(AnalyseVerb("abidden", verbs).VerbRecord));
+  QCOMPARE(window->CellText(1, 1), QString("ech bidden an"));
+  QCOMPARE(window->CellText(2, 3), QString("si bidden an"));
+
+  // A second request refills the same window.
+  request("spillen");
+  QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: spillen"));
+  QCOMPARE(formCells(), (QStringList{"ech spillen", "du spills", "hie spillt", "mir spillen",
+                                     "dir spillt", "si spillen"}));
+  QCOMPARE(memoLines(), QStringList{"\"Spillen\" huet e regelméissegen Indikativ Präsens."});
+}
+
+void TestConj::showsPronominalAndSechAlone_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("expectedTitle");
+  QTest::addColumn<int>("memoLineCount");
+  QTest::addColumn<QString>("firstForm");
+
+  QTest::newRow("listed P typed without sech")
+      << "wäschen"
+      << "Indikativ Präsens vum Verb: sech wäschen" << 1 << "ech wäsche mech";
+  QTest::newRow("never pronominal, sech dropped")
+      << "sech schwätzen"
+      << "Indikativ Präsens vum Verb: schwätzen" << 1 << "ech schwätzen";
+  QTest::newRow("unlisted with sech")
+      << "sech fléiwen"
+      << "Indikativ Präsens vum Verb: sech fléiwen" << 3 << "ech fléiwe mech";
+  QTest::newRow("sech alone") << "sech "
+                              << "Indikativ Präsens vum Verb: sech " << 3 << "";
+}
+
+void TestConj::showsPronominalAndSechAlone() {
+  QFETCH(QString, typed);
+  QFETCH(QString, expectedTitle);
+  QFETCH(int, memoLineCount);
+  QFETCH(QString, firstForm);
+
+  request(typed.toStdString());
+  QCOMPARE(title()->text(), expectedTitle);
+  const QStringList lines = memoLines();
+  QCOMPARE(lines.size(), memoLineCount);
+  if (memoLineCount == 3) QCOMPARE(lines.last(), kPronominal);
+  if (typed == "sech ") {
+    QVERIFY(lines.first().startsWith("\"\" ass e Verb"));
+    QCOMPARE(lines.at(1), kUnclear);
+    // The forms of an empty infinitive are whatever the engine makes of it; the grid shows them.
+    const std::array<std::string, 6> forms =
+        ConjugationGrid(AnalyseVerb("sech ", verbs).VerbRecord, irregulars);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      QCOMPARE(formCells().at(static_cast<qsizetype>(i)), QString::fromStdString(forms[i]));
+    }
+  } else {
+    QCOMPARE(window->CellText(1, 1), firstForm);
+  }
+}
+
+void TestConj::impersonalVerbHasOneForm() {
+  request("reenen");
+  QCOMPARE(formCells(),
+           (QStringList{"------", "------", "ët reent", "------", "------", "------"}));
+  QCOMPARE(window->CellText(1, 3), QString("ët reent"));
+}
+
+void TestConj::eachLineIsOneMemoLine() {
+  request("sech ofgoen");  // "of" + the listed irregular "goen"
+  QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: sech ofgoen"));
+  const QStringList lines = memoLines();
+  QCOMPARE(lines.size(), 3);
+  QCOMPARE(lines.at(0), "\"Ofgoen\"" + kUnknown);
+  QCOMPARE(lines.at(1), QString("De Programm geet dervun aus dass \"of\" ee separable Prefix "
+                                "ass an d'Verb 't selwecht wéi \"goen\" konjugéiert gëtt, "
+                                "also: onregelméissegt Verb."));
+  QCOMPARE(lines.at(2), kPronominal);
+  QCOMPARE(memo()->document()->blockCount(), 3);
+}
+
+void TestConj::clearDetailsKeepsTitleAndGrid() {
+  request("spillen");
+  const QStringList cells = formCells();
+  window->ClearDetails();
+  QCOMPARE(memo()->toPlainText(), QString());
+  QCOMPARE(memo()->document()->blockCount(), 1);
+  QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: spillen"));
+  QCOMPARE(formCells(), cells);
+  QVERIFY(window->isVisible());
+}
+
+void TestConj::closeHidesAndKeepsContents() {
+  QPointer<TfConj> guard(window);
+  request("goen");
+  QCOMPARE(formCells(),
+           (QStringList{"ech ginn", "du gees", "hie geet", "mir ginn", "dir gitt", "si ginn"}));
+  QTest::mouseClick(window->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+  QVERIFY(!window->isVisible());
+  QCoreApplication::processEvents();
+  QVERIFY(guard);
+  QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: goen"));
+  QCOMPARE(memoLines(), QStringList{"\"Goen\" ass en onregelméissegt Verb."});
+
+  request("spillen");
+  QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(TestConj)
+#include "tst_conj1.moc"
