@@ -1,0 +1,40 @@
+#include "application.h"
+
+#include "dialogs.h"
+
+namespace {
+
+bool endRequested = false;
+
+}  // namespace
+
+void ReportFailure(Dialogs& dialogs, const QString& text) {
+  if (dialogs.reportError(text) == Dialogs::ErrorChoice::EndProgram) {
+    endRequested = true;
+    QCoreApplication::exit(1);
+  }
+}
+
+bool ProgramEndRequested() {
+  return endRequested;
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), dialogs_(std::make_unique<QtDialogs>()) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::SetDialogs(std::unique_ptr<Dialogs> dialogs) {
+  dialogs_ = std::move(dialogs);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& failure) {
+    ReportFailure(*dialogs_, QString::fromUtf8(failure.what()));
+  } catch (...) {
+    ReportFailure(*dialogs_, QStringLiteral("Onbekannte Feeler"));
+  }
+  return false;
+}

@@ -1,0 +1,48 @@
+#include "dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kProgramCaption = QStringLiteral("Lëtzebuergesch Verben");
+
+}  // namespace
+
+void QtDialogs::information(const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("informationBox"));
+  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.exec();
+}
+
+QString QtDialogs::askText(const QString& caption, const QString& prompt,
+                           const QString& defaultText) {
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setObjectName(QStringLiteral("inputBox"));
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(defaultText);
+  dialog.setOkButtonText(QStringLiteral("OK"));
+  dialog.setCancelButtonText(QStringLiteral("Ofbriechen"));
+  if (dialog.exec() != QDialog::Accepted) return defaultText;
+  return dialog.textValue();
+}
+
+Dialogs::ErrorChoice QtDialogs::reportError(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, kProgramCaption, text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("errorReport"));
+  QPushButton* goOn = box.addButton(QStringLiteral("Weidermaachen"), QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(QStringLiteral("Programm ophalen"), QMessageBox::RejectRole);
+  goOn->setObjectName(QStringLiteral("btGoOn"));
+  end->setObjectName(QStringLiteral("btEndProgram"));
+  // Escape and the close box mean going on: ending the program takes a deliberate click.
+  box.setDefaultButton(goOn);
+  box.setEscapeButton(goOn);
+  box.exec();
+  return box.clickedButton() == end ? ErrorChoice::EndProgram : ErrorChoice::GoOn;
+}

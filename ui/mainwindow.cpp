@@ -1,0 +1,554 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <chrono>
+
+#include "about.h"
+#include "application.h"
+#include "conj1.h"
+#include "conjugation.h"
+#include "dialogs.h"
+#include "help.h"
+#include "questioncount.h"
+
+TfVerbes* fVerbes = nullptr;
+TfConj* fConj = nullptr;
+TfHelp* fHelp = nullptr;
+TIrregularForms Irregulars;
+
+namespace {
+
+const QString kMainCaption = QStringLiteral("Lëtzebuergesch Verben: Indikativ Präsens");
+const QString kMessageTitle = QStringLiteral("Lëtzebuergesch Verben");
+// The two input boxes spell the program's name this way.
+const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
+const QString kFro = QStringLiteral("Fro");
+const QString kAntwert = QStringLiteral("Äntwert");
+
+const QColor kSilver(192, 192, 192);
+const QColor kCream(255, 251, 240);
+const QColor kLime(0, 255, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kRed(255, 0, 0);
+
+QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
+  QFont font = QApplication::font();
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setUnderline(underline);
+  return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+QColor BandColour(TPointsColour colour) {
+  switch (colour) {
+    case TPointsColour::Lime:
+      return kLime;
+    case TPointsColour::Yellow:
+      return kYellow;
+    case TPointsColour::Red:
+      break;
+  }
+  return kRed;
+}
+
+QString FromUtf8(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The report of a data file that could not be read names the file once.
+QString StartupFailureText(const EInOutError& failure) {
+  const std::string message = failure.what();
+  if (message.find(failure.FileName()) != std::string::npos) return FromUtf8(message);
+  return FromUtf8(failure.FileName() + ": " + message);
+}
+
+}  // namespace
+
+std::uint64_t MillisecondTicks() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), random_(random), clock_(std::move(clock)) {
+  // Set before anything is built, so that FormCreate can already reach the window through it.
+  fVerbes = this;
+  setObjectName(QStringLiteral("fVerbes"));
+  setWindowTitle(kMainCaption);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+  createLabels();
+  createFields();
+  createButtons();
+  createMenus();
+  setTabOrderAndAccessibility();
+
+  pnAbout = new TpnAbout(this);
+  pnAbout->setObjectName(QStringLiteral("pnAbout"));
+  pnAbout->hide();
+
+  // The client area is 525 by 363 below the menu bar; the window can be resized, and every
+  // component keeps its place at the top left.
+  move(189, 209);
+  resize(525, 363 + menuBar()->sizeHint().height());
+  btQuestion->setFocus();
+
+  FormCreate();
+}
+
+TfVerbes::~TfVerbes() {
+  if (fVerbes == this) fVerbes = nullptr;
+}
+
+void TfVerbes::createLabels() {
+  struct Spec {
+    QLabel* TfVerbes::*member;
+    const char* name;
+    const char* caption;
+    int left, top;
+  };
+  const Spec specs[] = {
+      {&TfVerbes::laQuestion, "laQuestion", "Fro", 16, 8},
+      {&TfVerbes::Label1, "Label1", "Verb", 16, 55},
+      {&TfVerbes::Label2, "Label2", "Konjugatioun", 16, 176},
+      {&TfVerbes::Label3, "Label3", "Ind. Präsens", 16, 196},
+      {&TfVerbes::Label4, "Label4", "Froen", 384, 55},
+      {&TfVerbes::Label5, "Label5", "Richteg", 384, 93},
+      {&TfVerbes::Label6, "Label6", "Falsch", 384, 131},
+      {&TfVerbes::Label7, "Label7", "Punkten", 384, 188},
+  };
+  for (const Spec& spec : specs) {
+    auto* label = new QLabel(QString::fromUtf8(spec.caption), client);
+    label->setObjectName(QString::fromUtf8(spec.name));
+    label->setFont(PixelFont(17));
+    label->move(spec.left, spec.top);
+    label->adjustSize();
+    this->*spec.member = label;
+  }
+  laQuestion->setFont(PixelFont(18, true, true));
+  laQuestion->adjustSize();
+}
+
+void TfVerbes::createFields() {
+  enum class Look { Silver, WindowColour, Default, Cream, CreamRight };
+  struct Spec {
+    QLineEdit* TfVerbes::*member;
+    const char* name;
+    QRect place;
+    Look look;
+    bool bold;
+  };
+  const Spec specs[] = {
+      {&TfVerbes::edVerb, "edVerb", {128, 51, 208, 31}, Look::Silver, true},
+      {&TfVerbes::edVerbGe, "edVerbGe", {128, 89, 208, 31}, Look::WindowColour, false},
+      {&TfVerbes::edVerbFr, "edVerbFr", {128, 127, 208, 31}, Look::WindowColour, false},
+      {&TfVerbes::edConj, "edConj", {128, 184, 208, 31}, Look::Silver, true},
+      {&TfVerbes::edAnswer, "edAnswer", {16, 240, 320, 31}, Look::Default, false},
+      {&TfVerbes::edEval, "edEval", {16, 280, 320, 31}, Look::Cream, false},
+      {&TfVerbes::edQuestions, "edQuestions", {452, 51, 60, 31}, Look::CreamRight, false},
+      {&TfVerbes::edCorrect, "edCorrect", {452, 89, 60, 31}, Look::CreamRight, false},
+      {&TfVerbes::edFalse, "edFalse", {452, 127, 60, 31}, Look::CreamRight, false},
+      {&TfVerbes::edSuccess, "edSuccess", {452, 184, 60, 31}, Look::CreamRight, false},
+  };
+  for (const Spec& spec : specs) {
+    auto* field = new QLineEdit(client);
+    field->setObjectName(QString::fromUtf8(spec.name));
+    field->setGeometry(spec.place);
+    field->setFont(PixelFont(17, spec.bold));
+    if (spec.look != Look::Default) {
+      // Read-only fields are no tab stops; a click still selects their text for copying.
+      field->setReadOnly(true);
+      field->setFocusPolicy(Qt::ClickFocus);
+    }
+    switch (spec.look) {
+      case Look::Silver:
+        SetColour(field, QPalette::Base, kSilver);
+        break;
+      case Look::WindowColour:
+        SetColour(field, QPalette::Base, field->palette().color(QPalette::Window));
+        break;
+      case Look::CreamRight:
+        field->setAlignment(Qt::AlignRight);
+        [[fallthrough]];
+      case Look::Cream:
+        SetColour(field, QPalette::Base, kCream);
+        break;
+      case Look::Default:
+        break;
+    }
+    this->*spec.member = field;
+  }
+}
+
+void TfVerbes::createButtons() {
+  btQuestion = new QPushButton(kFro, client);
+  btQuestion->setObjectName(QStringLiteral("btQuestion"));
+  btQuestion->setGeometry(418, 320, 94, 31);
+  connectHandler(btQuestion, &QPushButton::clicked, &TfVerbes::btQuestionClick);
+
+  struct Spec {
+    QPushButton* TfVerbes::*member;
+    const char* name;
+    const char* letter;
+    int left;
+    void (TfVerbes::*handler)();
+  };
+  const Spec specs[] = {
+      {&TfVerbes::btAccAigu, "btAccAigu", "é", 16, &TfVerbes::btAccAiguClick},
+      {&TfVerbes::btAccGrave, "btAccGrave", "è", 72, &TfVerbes::btAccGraveClick},
+      {&TfVerbes::btTrema, "btTrema", "ë", 128, &TfVerbes::btTremaClick},
+      {&TfVerbes::btAe, "btAe", "ä", 192, &TfVerbes::btAeClick},
+      {&TfVerbes::btOe, "btOe", "ö", 248, &TfVerbes::btOeClick},
+      {&TfVerbes::btUe, "btUe", "ü", 304, &TfVerbes::btUeClick},
+  };
+  for (const Spec& spec : specs) {
+    auto* button = new QPushButton(QString::fromUtf8(spec.letter), client);
+    button->setObjectName(QString::fromUtf8(spec.name));
+    button->setGeometry(spec.left, 320, 31, 31);
+    // A click must leave the focus and the caret in the answer field.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(QString::fromUtf8(spec.letter));
+    button->setAccessibleDescription(QStringLiteral("Setzt de Buschtaf ") +
+                                     QString::fromUtf8(spec.letter) +
+                                     QStringLiteral(" un d'Enn vun der Äntwert"));
+    connectHandler(button, &QPushButton::clicked, spec.handler);
+    this->*spec.member = button;
+  }
+  // No button answers Enter or Escape in the answer field.
+  for (QPushButton* button : client->findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+}
+
+void TfVerbes::createMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("mMenu"));
+  auto addMenu = [&](const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromUtf8(name));
+    return menu;
+  };
+  auto addItem = [&](QMenu* menu, const char* name, const QString& caption) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromUtf8(name));
+    return item;
+  };
+
+  mExercise = addMenu("mExercise", QStringLiteral("Exercice"));
+  mExerciseNew = addItem(mExercise, "mExerciseNew", QStringLiteral("Neien Exercice"));
+  mExerciseConj = addItem(mExercise, "mExerciseConj", QStringLiteral("Konjugatioun"));
+  mExerciseExit = addItem(mExercise, "mExerciseExit", QStringLiteral("Verloossen"));
+
+  mSettings = addMenu("mSettings", QStringLiteral("Astellungen"));
+  mSettingsQuestions =
+      addItem(mSettings, "mSettingsQuestions", QStringLiteral("Zuel vun de Froen ..."));
+  mSettingsP100 = addItem(mSettings, "mSettingsP100", QStringLiteral("Punkten op 100"));
+  mSettingsInfHide = addItem(mSettings, "mSettingsInfHide", QStringLiteral("Infinitiv verstoppen"));
+  mSettingsNoFrench =
+      addItem(mSettings, "mSettingsNoFrench", QStringLiteral("-éieren Froe wegloossen"));
+  mSettingsNoPlural =
+      addItem(mSettings, "mSettingsNoPlural", QStringLiteral("Pluriel Froe wegloossen"));
+
+  mHelp = addMenu("mHelp", QStringLiteral("Hëllef"));
+  mHelpHelp = addItem(mHelp, "mHelpHelp", QStringLiteral("Hëllef"));
+  mHelpAbout = addItem(mHelp, "mHelpAbout", QStringLiteral("Iwwer"));
+
+  connectHandler(mExerciseNew, &QAction::triggered, &TfVerbes::mExerciseNewClick);
+  connectHandler(mExerciseConj, &QAction::triggered, &TfVerbes::mExerciseConjClick);
+  connectHandler(mExerciseExit, &QAction::triggered, &TfVerbes::mExerciseExitClick);
+  connectHandler(mSettingsQuestions, &QAction::triggered, &TfVerbes::mSettingsQuestionsClick);
+  connectCheckItem(mSettingsP100, &TfVerbes::mSettingsP100Click);
+  connectCheckItem(mSettingsInfHide, &TfVerbes::mSettingsInfHideClick);
+  connectCheckItem(mSettingsNoFrench, &TfVerbes::mSettingsNoFrenchClick);
+  connectCheckItem(mSettingsNoPlural, &TfVerbes::mSettingsNoPluralClick);
+  connectHandler(mHelpHelp, &QAction::triggered, &TfVerbes::mHelpHelpClick);
+  connectHandler(mHelpAbout, &QAction::triggered, &TfVerbes::mHelpAboutClick);
+}
+
+void TfVerbes::setTabOrderAndAccessibility() {
+  // Only the question button and the answer field are tab stops, in this order.
+  setTabOrder(btQuestion, edAnswer);
+
+  struct Spec {
+    QWidget* widget;
+    const char* name;
+    const char* description;
+  };
+  const Spec specs[] = {
+      {laQuestion, "Fro", "Nummer vun der Fro an Zuel vun de Froen"},
+      {edVerb, "Verb", "Infinitiv vum gefrote Verb"},
+      {edVerbGe, "Däitsch", "Däitsch Iwwersetzung vum Verb"},
+      {edVerbFr, "Franséisch", "Franséisch Iwwersetzung vum Verb"},
+      {edConj, "Konjugatioun", "Gefrote Persoun, Zuel a Geschlecht"},
+      {edAnswer, "Äntwert", "Hei d'konjugéiert Verb mat sengem Pronom aginn"},
+      {edEval, "Bewäertung", "Richteg oder falsch, mat der richteger Äntwert"},
+      {edQuestions, "Froen", "Zuel vun de beäntwerte Froen"},
+      {edCorrect, "Richteg", "Zuel vun de richtegen Äntwerten"},
+      {edFalse, "Falsch", "Zuel vun de falschen Äntwerten"},
+      {edSuccess, "Punkten", "Punkten bis elo, op 60 oder op 100"},
+      {btQuestion, "Fro", "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
+  };
+  for (const Spec& spec : specs) {
+    spec.widget->setAccessibleName(QString::fromUtf8(spec.name));
+    spec.widget->setAccessibleDescription(QString::fromUtf8(spec.description));
+  }
+  Label1->setBuddy(edVerb);
+  Label2->setBuddy(edConj);
+  Label3->setBuddy(edConj);
+  Label4->setBuddy(edQuestions);
+  Label5->setBuddy(edCorrect);
+  Label6->setBuddy(edFalse);
+  Label7->setBuddy(edSuccess);
+}
+
+template <typename Sender, typename Signal>
+void TfVerbes::connectHandler(Sender* sender, Signal signal, void (TfVerbes::*handler)()) {
+  connect(sender, signal, this,
+          [this, handler] { RunHandler(dialogs_, [this, handler] { (this->*handler)(); }); });
+}
+
+void TfVerbes::connectCheckItem(QAction* item, void (TfVerbes::*handler)()) {
+  item->setCheckable(true);
+  item->setChecked(false);
+  // A checkable action switches its own mark before it reports the choice. The mark is the
+  // setting and only the handler may switch it, so the action's own switch is taken back first.
+  connect(item, &QAction::triggered, this, [this, item, handler] {
+    {
+      const QSignalBlocker blocker(item);
+      item->setChecked(!item->isChecked());
+    }
+    RunHandler(dialogs_, [this, handler] { (this->*handler)(); });
+  });
+}
+
+void TfVerbes::FormCreate() {
+  Verbs.clear();
+  try {
+    LoadVerbs(Verbs);
+  } catch (const EInOutError& failure) {
+    ReportFailure(dialogs_, StartupFailureText(failure));
+  }
+  VerbIndex = std::make_unique<TVerbIndex>(Verbs);
+  QuestionsSetting = 20;
+  ResetExercise();
+  try {
+    Irregulars = TIrregularForms::Load(IrregularsFileName);
+  } catch (const EInOutError& failure) {
+    // Without the file the irregular verbs are conjugated as if it were missing.
+    Irregulars = TIrregularForms();
+    ReportFailure(dialogs_, StartupFailureText(failure));
+  }
+  random_.Seed(clock_());
+}
+
+void TfVerbes::ResetExercise() {
+  ::ResetExercise(QuestionsSetting, QuestionsTotal, QuestionNo, CorrectCount, WrongCount);
+  setQuestionCaption(kFro);
+  for (QLineEdit* field : {edVerb, edVerbGe, edVerbFr, edConj, edAnswer, edEval, edQuestions,
+                           edCorrect, edFalse, edSuccess}) {
+    field->clear();
+  }
+  SetColour(edSuccess, QPalette::Base, kCream);
+  btQuestion->setText(kFro);
+}
+
+void TfVerbes::setQuestionCaption(const QString& caption) {
+  laQuestion->setText(caption);
+  laQuestion->adjustSize();
+}
+
+void TfVerbes::btQuestionClick() {
+  if (btQuestion->text() == kFro) {
+    drawQuestion();
+  } else {
+    evaluateAnswer();
+  }
+}
+
+void TfVerbes::drawQuestion() {
+  if (QuestionNo >= QuestionsTotal) return;  // the exercise has ended
+
+  const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked()};
+  switch (CheckDrawable(Verbs, settings)) {
+    case TDrawRefusal::None:
+      break;
+    case TDrawRefusal::NoVerbs:
+      dialogs_.information(kMessageTitle,
+                           QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir kann "
+                                          "keng Fro gestallt ginn."));
+      return;
+    case TDrawRefusal::OnlyIerenVerbs:
+      dialogs_.information(kMessageTitle,
+                           QStringLiteral("All d'Verben aus der Lëscht enden op \"-éieren\": mat "
+                                          "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
+      return;
+  }
+
+  ++QuestionNo;
+  setQuestionCaption(FromUtf8(QuestionCaption(QuestionNo, QuestionsTotal)));
+  const TQuestion question = *::DrawQuestion(Verbs, settings, random_);
+  const TVerb& verb = Verbs[question.VerbIndex];
+  if (!mSettingsInfHide->isChecked()) {
+    edVerb->setText(FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
+  }
+  edVerbGe->setText(FromUtf8(verb.German));
+  edVerbFr->setText(FromUtf8(verb.French));
+  edConj->setText(FromUtf8(PersonCaption(question)));
+  Answer = ConjugatePerson(verb, question.Number, question.Person, question.Gender, Irregulars);
+  edAnswer->clear();
+  edAnswer->setFocus();
+  edEval->clear();
+  btQuestion->setText(kAntwert);
+}
+
+void TfVerbes::evaluateAnswer() {
+  const TEvaluation result =
+      EvaluateAnswer(edAnswer->text().toStdString(), Answer, QuestionNo, QuestionsTotal,
+                     CorrectCount, WrongCount, mSettingsP100->isChecked());
+  edEval->setText(FromUtf8(result.Verdict));
+  SetColour(edEval, QPalette::Text,
+            result.Right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);
+  edQuestions->setText(QString::number(QuestionNo));
+  edCorrect->setText(QString::number(CorrectCount));
+  edFalse->setText(QString::number(WrongCount));
+  edSuccess->setText(QString::number(result.Points));
+  SetColour(edSuccess, QPalette::Base, BandColour(result.Colour));
+  btQuestion->setText(kFro);
+  if (result.Last) {
+    dialogs_.information(kMessageTitle, QStringLiteral("Enn vum Exercice..."));
+    QuestionNo = QuestionNoAfterEnd(QuestionsTotal);
+  }
+}
+
+void TfVerbes::mExerciseNewClick() {
+  ResetExercise();
+}
+
+void TfVerbes::mExerciseConjClick() {
+  if (fConj == nullptr) return;
+  fConj->ClearDetails();
+  if (Verbs.empty()) {
+    dialogs_.information(kMessageTitle,
+                         QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir kann "
+                                        "keng Konjugatioun gewise ginn."));
+    return;
+  }
+  const std::string typed =
+      dialogs_
+          .askText(kInputCaption, QStringLiteral("Indikativ Präsens vu wellechem Verb"), QString())
+          .toStdString();
+  if (typed.size() < 4) return;  // bytes of UTF-8: "éen" passes
+  fConj->ShowAnalysis(AnalyseVerb(typed, Verbs, *VerbIndex), Irregulars);
+}
+
+void TfVerbes::mExerciseExitClick() {
+  close();
+}
+
+void TfVerbes::mSettingsQuestionsClick() {
+  const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Foen"),
+                                        QString::number(QuestionsSetting));
+  if (const auto questions = QuestionsFromInput(text.toStdString())) {
+    QuestionsSetting = *questions;
+  }
+}
+
+void TfVerbes::mSettingsP100Click() {
+  mSettingsP100->setChecked(!mSettingsP100->isChecked());
+}
+
+void TfVerbes::mSettingsInfHideClick() {
+  mSettingsInfHide->setChecked(!mSettingsInfHide->isChecked());
+  edVerb->clear();
+}
+
+void TfVerbes::mSettingsNoFrenchClick() {
+  mSettingsNoFrench->setChecked(!mSettingsNoFrench->isChecked());
+}
+
+void TfVerbes::mSettingsNoPluralClick() {
+  mSettingsNoPlural->setChecked(!mSettingsNoPlural->isChecked());
+}
+
+void TfVerbes::mHelpHelpClick() {
+  if (fHelp == nullptr) return;
+  if (fHelp->isVisible()) {
+    fHelp->hide();
+  } else {
+    fHelp->show();
+    fHelp->raise();
+    fHelp->activateWindow();
+  }
+}
+
+void TfVerbes::mHelpAboutClick() {
+  if (pnAbout->isVisible()) {
+    pnAbout->hide();
+  } else {
+    pnAbout->SetText(AboutText());
+    pnAbout->show();
+  }
+}
+
+void TfVerbes::appendLetter(const char* letter) {
+  edAnswer->setText(edAnswer->text() + QString::fromUtf8(letter));
+}
+
+void TfVerbes::btAccAiguClick() {
+  appendLetter("é");
+}
+void TfVerbes::btAccGraveClick() {
+  appendLetter("è");
+}
+void TfVerbes::btTremaClick() {
+  appendLetter("ë");
+}
+void TfVerbes::btAeClick() {
+  appendLetter("ä");
+}
+void TfVerbes::btOeClick() {
+  appendLetter("ö");
+}
+void TfVerbes::btUeClick() {
+  appendLetter("ü");
+}
+
+TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock) {
+  verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock));
+  conj_ = std::make_unique<TfConj>();
+  fConj = conj_.get();
+  help_ = std::make_unique<TfHelp>();
+  fHelp = help_.get();
+  // Only the main window keeps the program running: closing it ends the program even while the
+  // conjugation or help window is visible.
+  conj_->setAttribute(Qt::WA_QuitOnClose, false);
+  help_->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TStartup::~TStartup() {
+  fHelp = nullptr;
+  fConj = nullptr;
+  help_.reset();
+  conj_.reset();
+  verbes_.reset();
+}

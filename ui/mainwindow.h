@@ -1,0 +1,159 @@
+// The main window: the exercise, the menu through which every other function is reached, the
+// accent buttons and the About notice. It owns the verb list and the exercise counters.
+#pragma once
+
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "analysis.h"
+#include "exercise.h"
+#include "irregulars.h"
+#include "verbs.h"
+
+class Dialogs;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TfConj;
+class TfHelp;
+class TpnAbout;
+
+class TfVerbes : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Milliseconds from a tick counter; seeds the random source once, at creation.
+  using TClock = std::function<std::uint64_t()>;
+
+  // Builds the window and runs FormCreate, which reads "verbes.txt" and "irreguliers.txt" from
+  // the working directory. Start-up failures are shown through `dialogs`' error report and the
+  // window goes on without the failed file. `dialogs` and `random` must outlive the window.
+  TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidget* parent = nullptr);
+  ~TfVerbes() override;
+
+  // The handlers, one per button and menu item.
+  void btQuestionClick();
+  void mExerciseNewClick();
+  void mExerciseConjClick();
+  void mExerciseExitClick();
+  void mSettingsQuestionsClick();
+  void mSettingsP100Click();
+  void mSettingsInfHideClick();
+  void mSettingsNoFrenchClick();
+  void mSettingsNoPluralClick();
+  void mHelpHelpClick();
+  void mHelpAboutClick();
+  void btAccAiguClick();
+  void btAccGraveClick();
+  void btTremaClick();
+  void btAeClick();
+  void btOeClick();
+  void btUeClick();
+
+  // The number of verbs loaded at start-up.
+  std::size_t VerbCount() const { return Verbs.size(); }
+
+ private:
+  void FormCreate();
+  void ResetExercise();
+  void drawQuestion();
+  void evaluateAnswer();
+  void appendLetter(const char* letter);
+  void setQuestionCaption(const QString& caption);
+
+  void createLabels();
+  void createFields();
+  void createButtons();
+  void createMenus();
+  void setTabOrderAndAccessibility();
+  template <typename Sender, typename Signal>
+  void connectHandler(Sender* sender, Signal signal, void (TfVerbes::*handler)());
+  void connectCheckItem(QAction* item, void (TfVerbes::*handler)());
+
+  Dialogs& dialogs_;
+  TRandomSource& random_;
+  TClock clock_;
+
+  QWidget* client = nullptr;
+  QLabel* laQuestion = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLineEdit* edVerb = nullptr;
+  QLineEdit* edVerbGe = nullptr;
+  QLineEdit* edVerbFr = nullptr;
+  QLineEdit* edConj = nullptr;
+  QLineEdit* edAnswer = nullptr;
+  QLineEdit* edEval = nullptr;
+  QLineEdit* edQuestions = nullptr;
+  QLineEdit* edCorrect = nullptr;
+  QLineEdit* edFalse = nullptr;
+  QLineEdit* edSuccess = nullptr;
+  QPushButton* btQuestion = nullptr;
+  QPushButton* btAccAigu = nullptr;
+  QPushButton* btAccGrave = nullptr;
+  QPushButton* btTrema = nullptr;
+  QPushButton* btAe = nullptr;
+  QPushButton* btOe = nullptr;
+  QPushButton* btUe = nullptr;
+  QMenu* mExercise = nullptr;
+  QAction* mExerciseNew = nullptr;
+  QAction* mExerciseConj = nullptr;
+  QAction* mExerciseExit = nullptr;
+  QMenu* mSettings = nullptr;
+  QAction* mSettingsQuestions = nullptr;
+  QAction* mSettingsP100 = nullptr;
+  QAction* mSettingsInfHide = nullptr;
+  QAction* mSettingsNoFrench = nullptr;
+  QAction* mSettingsNoPlural = nullptr;
+  QMenu* mHelp = nullptr;
+  QAction* mHelpHelp = nullptr;
+  QAction* mHelpAbout = nullptr;
+  TpnAbout* pnAbout = nullptr;
+
+  // The exercise's state.
+  std::int32_t QuestionsSetting = 0;
+  std::int32_t QuestionsTotal = 0;
+  std::int32_t QuestionNo = 0;
+  std::int32_t CorrectCount = 0;
+  std::int32_t WrongCount = 0;
+  std::string Answer;
+  TVerbs Verbs;
+  std::unique_ptr<TVerbIndex> VerbIndex;  // over Verbs, built once they are loaded
+};
+
+// The three windows and the irregular forms, reachable from every routine for the whole run.
+extern TfVerbes* fVerbes;
+extern TfConj* fConj;
+extern TfHelp* fHelp;
+extern TIrregularForms Irregulars;
+
+// The program's windows, created in start-up order: the main window (which loads the data files),
+// then the conjugation and help windows, hidden. Closing the main window ends the program even
+// while the others are visible. Destroying this clears the global references.
+class TStartup {
+ public:
+  TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock);
+  ~TStartup();
+  TStartup(const TStartup&) = delete;
+  TStartup& operator=(const TStartup&) = delete;
+
+  TfVerbes& Main() { return *verbes_; }
+
+ private:
+  std::unique_ptr<TfVerbes> verbes_;
+  std::unique_ptr<TfConj> conj_;
+  std::unique_ptr<TfHelp> help_;
+};
+
+// The program's clock for the seed: milliseconds of a steady tick counter.
+std::uint64_t MillisecondTicks();
