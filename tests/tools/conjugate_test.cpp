@@ -1,0 +1,185 @@
+// tarvelon-conjugate run as a teacher runs it: data files in the working directory, verbs on
+// standard input, one tab-separated line out per verb.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+using testing_support::TempDir;
+using testing_support::VerbLine;
+
+namespace {
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Runs the conjugator in `dir` with `input` on standard input.
+ToolRun Conjugate(const TempDir& dir, const std::string& input) {
+  const std::string in = dir.write("stdin.txt", input);
+  const std::string command = "cd '" + dir.path().string() +
+                              "' && exec '" TARVELON_CONJUGATE "' < '" + in + "' > '" +
+                              dir.file("stdout.txt") + "' 2> '" + dir.file("stderr.txt") + "'";
+  const int status = std::system(command.c_str());
+  ToolRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadAll(dir.file("stdout.txt"));
+  run.err = ReadAll(dir.file("stderr.txt"));
+  return run;
+}
+
+const std::string kVerbes = "# Verben fir d'Tester\r\n" +
+                            VerbLine("joen", "", "", "", "S", "gehen", "aller") + "\r\n" +
+                            VerbLine("fléiwen", "P", "D", "", "R", "fliehen", "fuir") + "\r\n" +
+                            VerbLine("an-bidden", "", "", "S", "S", "anbeten", "adorer") + "\r\n" +
+                            VerbLine("halen", "", "", "", "M", "halten", "tenir", "häls,hält") +
+                            "\r\n" + VerbLine("hunn", "", "", "", "I", "haben", "avoir") + "\r\n" +
+                            VerbLine("reenen", "I", "", "", "R", "regnen", "pleuvoir") + "\r\n";
+
+const std::string kIrreguliers = R"(; Onregelméisseg Formen
+[HUNN]
+SG1 = hunn
+sg2=hues
+sg3=huet
+pl1=hunn
+pl2=hutt
+pl3=hunn
+)";
+
+struct Case {
+  std::string input, want;
+};
+
+const std::vector<Case>& Cases() {
+  static const std::vector<Case> cases{
+      {"goe", "goe\tignored"},
+      {"", "\tignored"},
+      {"ab\xC3", "ab\xC3\tignored"},
+      {"joen", "joen\tlisted\tech joen\tdu jos\thie jot\tmir joen\tdir jot\tsi joen"},
+      {"sech fléiwen",
+       "sech fléiwen\tlisted\tech fléiwe mir\tdu fléiws dir\thie fléiwt sech\tmir fléiwen äis\t"
+       "dir fléiwt iech\tsi fléiwe sech"},
+      {"abidden",
+       "abidden\tlisted\tech bidden an\tdu bitts an\thie bitt an\tmir bidden an\tdir bitt an\t"
+       "si bidden an"},
+      {"ofhalen",
+       "ofhalen\tprefixed\tech halen of\tdu häls of\thien hält of\tmir halen of\tdir haalt of\t"
+       "si halen of"},
+      {"sech ajoen",
+       "sech ajoen\tprefixed\tech joe mech an\tdu jos dech an\thie jot sech an\tmir joen äis an\t"
+       "dir jot iech an\tsi joe sech an"},
+      {"reenen", "reenen\tlisted\t------\t------\tët reent\t------\t------\t------"},
+      {"hunn", "hunn\tlisted\tech hunn\tdu hues\thien huet\tmir hunn\tdir hutt\tsi hunn"},
+      {"reparéieren",
+       "reparéieren\tieren-loan\tech reparéieren\tdu reparéiers\thie reparéiert\t"
+       "mir reparéieren\tdir reparéiert\tsi reparéieren"},
+      {"éen", "éen\tunclear\tech éen\tdu és\thien ét\tmir éen\tdir ét\tsi éen"},
+      {"Joen", "Joen\tunclear\tech Joen\tdu Jos\thien Jot\tmir Joen\tdir Jot\tsi Joen"},
+      // A truncated sequence is two letters of one byte: the stem loses exactly those two.
+      {"kafe\xE2\x82",
+       "kafe\xE2\x82\tunclear\tech kafeen\tdu kafes\thie kafet\tmir kafeen\tdir kafet\t"
+       "si kafeen"},
+      {"sech ",
+       "sech \tunclear\tech e mech\tdu s dech\thien t sech\tmir en äis\tdir t iech\t"
+       "si e sech"},
+  };
+  return cases;
+}
+
+std::string Joined(const std::vector<Case>& cases, bool inputs, const std::string& end) {
+  std::string text;
+  for (const Case& c : cases) text += (inputs ? c.input : c.want) + end;
+  return text;
+}
+
+TEST(Conjugate, OneLinePerTypedVerb) {
+  TempDir dir;
+  dir.write("verbes.txt", kVerbes);
+  dir.write("irreguliers.txt", kIrreguliers);
+  const ToolRun run = Conjugate(dir, Joined(Cases(), true, "\n"));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  std::istringstream got(run.out);
+  std::string line;
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.input);
+    ASSERT_TRUE(std::getline(got, line));
+    EXPECT_EQ(line, c.want);
+  }
+  EXPECT_FALSE(std::getline(got, line)) << "extra output: " << line;
+  EXPECT_EQ(run.out, Joined(Cases(), false, "\n"));
+}
+
+TEST(Conjugate, CrLfInputGivesTheSameLines) {
+  TempDir dir;
+  dir.write("verbes.txt", kVerbes);
+  dir.write("irreguliers.txt", kIrreguliers);
+  const ToolRun run = Conjugate(dir, Joined(Cases(), true, "\r\n"));
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, Joined(Cases(), false, "\n"));
+}
+
+TEST(Conjugate, LastLineWithoutEndAndNoInput) {
+  TempDir dir;
+  dir.write("verbes.txt", kVerbes);
+  ToolRun run = Conjugate(dir, "goe\njoen");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out,
+            "goe\tignored\njoen\tlisted\tech joen\tdu jos\thie jot\tmir joen\tdir jot\tsi joen\n");
+  run = Conjugate(dir, "");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(Conjugate, MissingIrregularFormsFileLeavesFormsEmpty) {
+  TempDir dir;
+  dir.write("verbes.txt", kVerbes);
+  const ToolRun run = Conjugate(dir, "hunn\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "hunn\tlisted\tech \tdu \thien \tmir \tdir \tsi \n");
+}
+
+// Failures: one line on standard error naming the file, exit code 1, nothing on standard output.
+TEST(Conjugate, DataFileErrors) {
+  struct Case {
+    std::string name;
+    bool verbesMissing, verbesIsDir, irregularsIsDir;
+    std::string file, message;
+  };
+  const Case cases[] = {
+      {"verbes.txt missing", true, false, false, "verbes.txt", "File not found"},
+      {"verbes.txt a directory", false, true, false, "verbes.txt", ""},
+      {"irreguliers.txt a directory", false, false, true, "irreguliers.txt", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    if (c.verbesIsDir) std::filesystem::create_directory(dir.file("verbes.txt"));
+    if (!c.verbesMissing && !c.verbesIsDir) dir.write("verbes.txt", kVerbes);
+    if (c.irregularsIsDir) std::filesystem::create_directory(dir.file("irreguliers.txt"));
+    const ToolRun run = Conjugate(dir, "joen\nhunn\n");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // exactly one line
+    EXPECT_NE(run.err.find(c.file), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+}  // namespace
