@@ -1,0 +1,154 @@
+// Analysis and conjugation of arbitrary typed text against a verb list and an irregular-forms
+// file that are themselves fuzzed. The input is cut at NUL bytes: the verb list, the
+// irregular-forms file, then the typed texts, one per line.
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis.h"
+#include "conjugation.h"
+#include "explanation.h"
+#include "fuzz_support.h"
+#include "irregulars.h"
+#include "reference_text.h"
+#include "spelling.h"
+#include "tables.h"
+#include "verbs.h"
+
+namespace {
+
+constexpr std::string_view NumberWords[] = {"singulier", "pluriel", "Singulier", ""};
+constexpr std::string_view GenderWords[] = {"m", "f", "n", "", "F"};
+
+// The subject pronoun that the result must begin with.
+std::string ExpectedPronoun(const TVerb& verb, std::string_view number, int person,
+                            std::string_view gender) {
+  const int n = number == "singulier" ? 1 : 2;
+  std::string pronoun(Pronouns(n, std::clamp(person, 1, 3)));
+  if (pronoun == "hien") {
+    if (IsImpersonal(verb)) return "ët";
+    if (gender == "f") return "si";
+    if (gender == "n") return "hatt";
+  }
+  return pronoun;
+}
+
+void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars) {
+  const bool impersonal = IsImpersonal(verb);
+  const std::string upperUsage = verb.Usage == "i" ? "I" : verb.Usage;
+  FUZZ_CHECK(impersonal == (upperUsage == "I"));
+
+  for (std::string_view number : NumberWords) {
+    for (int person = 1; person <= 3; ++person) {
+      for (std::string_view gender : GenderWords) {
+        const std::string form = ConjugatePerson(verb, number, person, gender, irregulars);
+        const std::string pronoun = ExpectedPronoun(verb, number, person, gender);
+        const bool startsWithPronoun =
+            form.starts_with(pronoun + " ") || (pronoun == "hien" && form.starts_with("hie "));
+        FUZZ_CHECK(startsWithPronoun);
+        if (verb.PrefixKind == "S") {
+          const std::size_t hyphen = verb.Verb.find('-');
+          const std::string prefix = hyphen == std::string::npos ? "" : verb.Verb.substr(0, hyphen);
+          FUZZ_CHECK(form.ends_with(" " + prefix));
+        }
+      }
+    }
+  }
+  // Persons outside 1 to 3 are taken as the nearest of them.
+  for (int person : {INT_MIN, -1, 0, 4, INT_MAX}) {
+    FUZZ_CHECK(ConjugatePerson(verb, "pluriel", person, "f", irregulars) ==
+               ConjugatePerson(verb, "pluriel", std::clamp(person, 1, 3), "f", irregulars));
+  }
+
+  const std::array<std::string, 6> grid = ConjugationGrid(verb, irregulars);
+  for (int cell = 0; cell < 6; ++cell) {
+    const std::string_view number = Numbers[static_cast<std::size_t>(cell / 3)];
+    const int person = cell % 3 + 1;
+    if (!impersonal) {
+      FUZZ_CHECK(grid[cell] == ConjugatePerson(verb, number, person, "m", irregulars));
+    } else if (cell == 2) {
+      FUZZ_CHECK(grid[cell] == ConjugatePerson(verb, number, person, "n", irregulars));
+    } else {
+      FUZZ_CHECK(grid[cell] == "------");
+    }
+  }
+
+  const std::string infinitive = FormatInfinitive(verb.Verb, verb.Usage);
+  std::string joined = verb.Verb;
+  const std::size_t hyphen = verb.Verb.find('-');
+  if (hyphen != std::string::npos) {
+    const std::string rest = verb.Verb.substr(hyphen + 1);
+    joined = ApplyNRule(verb.Verb.substr(0, hyphen), rest) + rest;
+  }
+  FUZZ_CHECK(infinitive == (verb.Usage == "P" ? "sech " + joined : joined));
+}
+
+bool SameAnalysis(const TVerbAnalysis& a, const TVerbAnalysis& b) {
+  return a.VerbText == b.VerbText && a.VerbRecord == b.VerbRecord && a.Category == b.Category &&
+         a.Prefix == b.Prefix && a.Base == b.Base;
+}
+
+void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index,
+                   const TIrregularForms& irregulars) {
+  const TVerbAnalysis plain = AnalyseVerb(typed, verbs);
+  const TVerbAnalysis indexed = AnalyseVerb(typed, verbs, index);
+  FUZZ_CHECK(SameAnalysis(plain, indexed));
+
+  const bool pronominal = typed.starts_with("sech ");
+  FUZZ_CHECK(plain.VerbText == (pronominal ? typed.substr(5) : typed));
+
+  const TPrefixSplit split = SplitPrefix(plain.VerbText);
+  const ref::TSplit expected = ref::SplitPrefix(plain.VerbText);
+  FUZZ_CHECK(split.Base == expected.Base && split.Prefix == expected.Prefix &&
+             split.Kind == expected.Kind);
+
+  if (plain.Category != vcListed) {
+    FUZZ_CHECK(plain.VerbRecord.PrefixKind == split.Kind);
+    FUZZ_CHECK(plain.VerbRecord.Usage == (pronominal ? "P" : "?"));
+    if (plain.Category == vcPrefixed) {
+      FUZZ_CHECK(plain.Prefix == split.Prefix && plain.Base == split.Base);
+      FUZZ_CHECK(plain.VerbRecord.Verb == split.Prefix + "-" + split.Base);
+    }
+  }
+
+  CheckConjugation(plain.VerbRecord, irregulars);
+  const std::vector<std::string> lines = ExplanationLines(plain);
+  FUZZ_CHECK(!lines.empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<std::string_view> parts = SplitParts(AsText(data, size), '\0', 3);
+
+  NothingThrown("analysis and conjugation", [&] {
+    TVerbs verbs;
+    ParseVerbs(parts[0], verbs);
+    const TIrregularForms irregulars =
+        TIrregularForms::Parse(parts.size() > 1 ? parts[1] : std::string_view());
+    const TVerbIndex index(verbs);
+
+    // The records of the list as the file gave them, flags and all.
+    for (std::size_t i = 0; i < verbs.size() && i < 16; ++i) CheckConjugation(verbs[i], irregulars);
+
+    if (parts.size() > 2) {
+      const std::vector<std::string_view> typed = SplitParts(parts[2], '\n', 8);
+      for (std::string_view text : typed) CheckAnalysis(text, verbs, index, irregulars);
+    }
+    // The infinitives of the list typed back, with and without "sech ".
+    for (std::size_t i = 0; i < verbs.size() && i < 8; ++i) {
+      CheckAnalysis(verbs[i].Verb, verbs, index, irregulars);
+      CheckAnalysis("sech " + FormatInfinitive(verbs[i].Verb, ""), verbs, index, irregulars);
+    }
+    // An empty list: every verb is unknown.
+    const TVerbs none;
+    const TVerbIndex noIndex(none);
+    if (parts.size() > 2) CheckAnalysis(parts[2], none, noIndex, TIrregularForms());
+  });
+  return 0;
+}
