@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -9,11 +10,28 @@ namespace {
 
 // Consolas where it is installed, otherwise the system's monospaced font: the underlines of the
 // headings only line up when every letter has the same width.
+// Measured rather than asked: some monospaced fonts do not declare themselves so.
+bool IsMonospaced(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(QLatin1Char('i'));
+  return metrics.horizontalAdvance(QLatin1Char('M')) == width &&
+         metrics.horizontalAdvance(QStringLiteral("=")) == width &&
+         metrics.horizontalAdvance(QStringLiteral("ë")) == width;
+}
+
 QFont HelpFont() {
-  QFont font = QFontDatabase::hasFamily(QStringLiteral("Consolas"))
-                   ? QFont(QStringLiteral("Consolas"))
-                   : QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setStyleHint(QFont::Monospace);
+  QFont font;
+  if (QFontDatabase::hasFamily(QStringLiteral("Consolas"))) {
+    font = QFont(QStringLiteral("Consolas"));
+  } else {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Some platforms have no monospaced system font and answer with the proportional one.
+    if (!IsMonospaced(font)) {
+      font = QFont(QStringLiteral("monospace"));
+      font.setStyleHint(QFont::TypeWriter);
+      font.setFixedPitch(true);
+    }
+  }
   font.setPixelSize(15);
   return font;
 }
