@@ -75,8 +75,8 @@ TEST(Utf8, LetterLengthAndOffsets) {
   EXPECT_EQ(LetterLength("éieren"), 6u);
   EXPECT_EQ(LetterOffset("éieren", 0), 0u);
   EXPECT_EQ(LetterOffset("éieren", 1), 2u);
-  EXPECT_EQ(LetterOffset("éieren", 6), 8u);
-  EXPECT_EQ(LetterOffset("éieren", 9), 8u);
+  EXPECT_EQ(LetterOffset("éieren", 6), 7u);
+  EXPECT_EQ(LetterOffset("éieren", 9), 7u);
   EXPECT_EQ(LetterOffset("a\xE2\x82"
                          "b",
                          2),

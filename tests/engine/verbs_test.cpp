@@ -164,7 +164,7 @@ TEST(ParseVerbs, CharacterColumns) {
        std::string(20, ' ') + "P" + std::string(9, ' ') + "geh",
        WithTexts(Record("", "P", " ", " ", " "), "geh", "")},
       {"French is cut after 25 characters",
-       VerbLine("joen", "", "", "", "R", "gehen", "") + "abcdefghijklmnopqrstuvwxyzABC",
+       VerbLine("joen", "", "", "", "R", "gehen", "abcdefghijklmnopqrstuvwxyzABC"),
        WithTexts(Record("joen", " ", " ", " ", "R"), "gehen", "abcdefghijklmnopqrstuvwxy")},
   };
   for (const Case& c : cases) {
