@@ -24,7 +24,7 @@ dpkg-deb --contents "$deb"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-  grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" ||
+  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$lib" ||
     { echo "FAIL: the package does not depend on $lib (Depends: $depends)" >&2; exit 1; }
 done
 
