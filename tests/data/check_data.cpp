@@ -1,0 +1,379 @@
+// Checks the shipped verb data: the shape of verbes.txt and irreguliers.txt, and every present
+// form that the engine builds from them against the Luxembourgish spelling dictionary
+// (dictionary-lb, read with libhunspell). Deliberate differences from the dictionary are listed,
+// each with its reason, in the allow-list; any other difference, and any allow-list line that no
+// longer matches a difference, fails the check.
+//
+// Usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST
+// where DICTIONARY_BASE is the path of index.aff / index.dic without the extension.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <hunspell.hxx>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "conjugation.h"
+#include "irregulars.h"
+#include "spelling.h"
+#include "utf8.h"
+#include "verbs.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kPersonNames{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"};
+constexpr std::array<std::string_view, 6> kDictionaryTags{"is:1ps", "is:2ps", "is:3ps",
+                                                          "is:1pp", "is:2pp", "is:3pp"};
+// The allow-list may hold at most this share of the listed verbs (in percent).
+constexpr std::size_t kAllowedShare = 2;
+
+int failures = 0;
+
+void Fail(const std::string& message) {
+  ++failures;
+  std::cerr << "FAIL: " << message << '\n';
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Lines without their ends (CR LF, LF or CR).
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += text[i];
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::string Columns(std::string_view line, long long from, long long to) {
+  return LettersFrom(line, from, to - from + 1);
+}
+
+bool AllBlanks(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// One data line in its columns; returns the infinitive for the duplicate check.
+void CheckLineShape(const std::string& line, const TVerb& record, int lineNo) {
+  const std::string where = "verbes.txt line " + std::to_string(lineNo) + " (" + record.Verb + ")";
+  const std::string verbField = Columns(line, 1, 20);
+  if (record.Verb.empty() || verbField.front() == ' ' || record.Verb.find(' ') != std::string::npos)
+    Fail(where + ": the infinitive must start in column 1 and hold no blank");
+  if (LetterLength(line) < 51) Fail(where + ": the line ends before the French translation");
+
+  const auto flag = [&](long long column, std::string_view allowed, const char* name) {
+    const std::string value = Columns(line, column, column);
+    if (value.size() != 1 || allowed.find(value[0]) == std::string_view::npos)
+      Fail(where + ": column " + std::to_string(column) + " (" + name + ") holds '" + value +
+           "', expected one of '" + std::string(allowed) + "'");
+  };
+  flag(21, " PI", "usage");
+  flag(22, " D-", "reflexive case");
+  flag(26, " SI", "prefix kind");
+  flag(27, "RSMI", "conjugation");
+  if (!AllBlanks(Columns(line, 23, 25)) || !AllBlanks(Columns(line, 28, 30)))
+    Fail(where + ": columns 23-25 and 28-30 must be blank");
+
+  const std::string germanField = Columns(line, 31, 50);
+  const std::string frenchField = Columns(line, 51, 75);
+  if (record.German.empty() || germanField.front() == ' ')
+    Fail(where + ": German translation missing or not in column 31");
+  if (record.French.empty() || frenchField.front() == ' ')
+    Fail(where + ": French translation missing or not in column 51");
+
+  const bool prefixed = record.PrefixKind == "S" || record.PrefixKind == "I";
+  const std::size_t dash = record.Verb.find('-');
+  if (prefixed != (dash != std::string::npos) ||
+      record.Verb.find('-', dash + 1) != std::string::npos)
+    Fail(where + ": a prefixed verb (S or I in column 26) is written prefix-base, with one hyphen");
+  if (prefixed && (dash == 0 || dash + 1 == record.Verb.size()))
+    Fail(where + ": empty prefix or base");
+  if (record.ReflexiveCase == "D" && record.Usage != "P")
+    Fail(where + ": a dative reflexive needs a pronominal verb");
+  if (record.Usage == "P" && record.ReflexiveCase == "-")
+    Fail(where + ": a pronominal verb cannot be marked never pronominal");
+
+  const std::string rest = LettersFrom(line, 76, -1);
+  if (record.Conjugation == "M") {
+    const std::size_t comma = rest.find(',');
+    const auto good = [](std::string_view form) {
+      return !form.empty() && form.find_first_of(" ,") == std::string_view::npos;
+    };
+    if (comma == std::string::npos || !good(std::string_view(rest).substr(0, comma)) ||
+        !good(std::string_view(rest).substr(comma + 1)))
+      Fail(where + ": a metaphony verb needs its two forms from column 76, as 'sg2,sg3'");
+  } else if (!AllBlanks(rest)) {
+    Fail(where + ": text after column 75 on a verb that is not of class M");
+  }
+}
+
+struct TAllowance {
+  std::string verb;
+  std::string person;
+  std::string form;
+  std::string reason;
+  bool used = false;
+};
+
+std::vector<TAllowance> ReadAllowList(const std::string& path) {
+  std::vector<TAllowance> list;
+  int lineNo = 0;
+  for (const std::string& line : SplitLines(ReadFile(path))) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+    if (cells.size() != 4 || cells[3].empty()) {
+      Fail("allow-list line " + std::to_string(lineNo) +
+           ": expected verb, person, form and reason separated by tabs");
+      continue;
+    }
+    list.push_back({cells[0], cells[1], cells[2], cells[3]});
+  }
+  return list;
+}
+
+TAllowance* FindAllowance(std::vector<TAllowance>& list, std::string_view verb,
+                          std::string_view person, std::string_view form) {
+  for (TAllowance& entry : list)
+    if (entry.verb == verb && entry.person == person && entry.form == form) return &entry;
+  return nullptr;
+}
+
+// The value of a morphological field ("st:") in one analysis of hunspell.
+std::string Field(const std::string& analysis, std::string_view name) {
+  const std::size_t at = analysis.find(name);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = at + name.size();
+  return analysis.substr(begin, analysis.find(' ', begin) - begin);
+}
+
+bool HasTag(const std::string& analysis, std::string_view tag) {
+  std::stringstream words(analysis);
+  for (std::string word; words >> word;)
+    if (word == tag) return true;
+  return false;
+}
+
+class TDictionary {
+ public:
+  TDictionary(const std::string& aff, const std::string& dic)
+      : hunspell_(aff.c_str(), dic.c_str()) {}
+
+  // The dictionary's infinitives behind `word`: stems of its analyses as a verb without any
+  // inflection tag. With `anyVerb`, also the stems of the verbs of which `word` is a form.
+  std::set<std::string> Lemmas(const std::string& word, bool anyVerb) {
+    std::set<std::string> lemmas;
+    for (const std::string& a : hunspell_.analyze(word)) {
+      if (!HasTag(a, "po:verb")) continue;
+      if (anyVerb || a.find(" is:") == std::string::npos) lemmas.insert(Field(a, "st:"));
+    }
+    return lemmas;
+  }
+
+  // True when `form` is, for the dictionary, the present indicative of one of `lemmas` for the
+  // person of `tag`.
+  bool IsPresentForm(const std::string& form, const std::set<std::string>& lemmas,
+                     std::string_view tag) {
+    for (const std::string& a : hunspell_.analyze(form))
+      if (lemmas.contains(Field(a, "st:")) && HasTag(a, "is:ip") && HasTag(a, tag)) return true;
+    return false;
+  }
+
+  std::vector<std::string> Generate(const std::string& word, std::string_view tag) {
+    return hunspell_.generate(word, std::vector<std::string>{"is:ip " + std::string(tag)});
+  }
+
+ private:
+  Hunspell hunspell_;
+};
+
+// The verb form alone, as the engine builds it, without pronouns and without a separable prefix.
+std::string BareForm(const TVerb& verb, const std::string& number, int person,
+                     const std::string& gender, const TIrregularForms& irregulars) {
+  TVerb bare = verb;
+  if (bare.Usage == "P") bare.Usage.clear();
+  if (bare.PrefixKind == "S") {
+    bare.Verb = bare.Verb.substr(bare.Verb.find('-') + 1);
+    bare.PrefixKind.clear();
+  }
+  const std::string text = ConjugatePerson(bare, number, person, gender, irregulars);
+  const std::size_t blank = text.find(' ');
+  return blank == std::string::npos ? std::string() : text.substr(blank + 1);
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::stringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST\n";
+    return 2;
+  }
+  const std::string verbsPath = argv[1], irregularsPath = argv[2], dictBase = argv[3],
+                    allowPath = argv[4];
+  for (const std::string& path : {verbsPath, irregularsPath, allowPath}) {
+    if (!std::filesystem::exists(path)) {
+      std::cerr << "FAIL: missing " << path << '\n';
+      return 1;
+    }
+  }
+  if (!std::filesystem::exists(dictBase + ".aff") || !std::filesystem::exists(dictBase + ".dic")) {
+    std::cerr << "FAIL: the Luxembourgish dictionary is missing (" << dictBase
+              << ".aff/.dic).\nFetch it with scripts/fetch-dictionary.sh (npm dictionary-lb); this "
+                 "check is mandatory.\n";
+    return 1;
+  }
+
+  // Shape of verbes.txt: each data line against the record that the engine reads from it.
+  const std::string verbsText = ReadFile(verbsPath);
+  TVerbs verbs;
+  ParseVerbs(verbsText, verbs);
+  std::size_t index = 0;
+  int lineNo = 0;
+  std::map<std::string, std::string> written;  // joined infinitive -> Verb field
+  for (const std::string& line : SplitLines(verbsText)) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    if (index >= verbs.size()) {
+      Fail("verbes.txt: the engine read fewer records than there are data lines");
+      break;
+    }
+    const TVerb& record = verbs[index++];
+    CheckLineShape(line, record, lineNo);
+    const std::string joined = FormatInfinitive(record.Verb, "");
+    if (const auto [it, fresh] = written.emplace(joined, record.Verb); !fresh)
+      Fail("verbes.txt: the infinitive " + joined + " is listed twice (" + it->second + ", " +
+           record.Verb + ")");
+  }
+
+  // Shape of irreguliers.txt: every irregular verb finds its six forms under its base verb, and
+  // every section serves a listed verb.
+  const TIrregularForms irregulars = TIrregularForms::Load(irregularsPath);
+  std::set<std::string> sectionsUsed;
+  for (const TVerb& verb : verbs) {
+    if (verb.Conjugation != "I") continue;
+    const bool prefixed = verb.PrefixKind == "S" || verb.PrefixKind == "I";
+    const std::string base = prefixed ? verb.Verb.substr(verb.Verb.find('-') + 1) : verb.Verb;
+    sectionsUsed.insert(base);
+    // An impersonal verb has only its third person singular.
+    for (std::string_view key : kPersonNames)
+      if ((!IsImpersonal(verb) || key == "sg3") && irregulars.ReadString(base, key, "").empty())
+        Fail("irreguliers.txt: section [" + base + "] lacks " + std::string(key) + " (for " +
+             verb.Verb + ")");
+  }
+  for (const std::string& line : SplitLines(ReadFile(irregularsPath))) {
+    if (line.size() > 2 && line.front() == '[' && line.back() == ']' &&
+        !sectionsUsed.contains(line.substr(1, line.size() - 2)))
+      Fail("irreguliers.txt: section " + line + " serves no irregular verb of the list");
+  }
+
+  // Every form against the dictionary.
+  std::vector<TAllowance> allowances = ReadAllowList(allowPath);
+  TDictionary dictionary(dictBase + ".aff", dictBase + ".dic");
+  std::size_t checked = 0, passed = 0, allowed = 0;
+  std::set<std::string> allowedVerbs;
+  for (const TVerb& verb : verbs) {
+    const std::string infinitive = FormatInfinitive(verb.Verb, "");
+    bool anyVerb = false;
+    if (TAllowance* entry = FindAllowance(allowances, verb.Verb, "infinitive", infinitive)) {
+      entry->used = true;  // the dictionary knows this infinitive only as a form of another verb
+      anyVerb = true;
+      allowedVerbs.insert(verb.Verb);
+    }
+    const std::set<std::string> lemmas = dictionary.Lemmas(infinitive, anyVerb);
+    if (lemmas.empty()) {
+      Fail(verb.Verb + ": the dictionary does not know the infinitive " + infinitive);
+      continue;
+    }
+    const bool impersonal = IsImpersonal(verb);
+    const std::string prefix =
+        verb.PrefixKind == "S" ? verb.Verb.substr(0, verb.Verb.find('-')) : std::string();
+    for (int i = 0; i < 6; ++i) {
+      if (impersonal && i != 2) continue;
+      const std::string number = i < 3 ? "singulier" : "pluriel";
+      const int person = i % 3 + 1;
+      const std::string gender = impersonal ? "n" : (i == 2 ? "m" : "");
+      const std::string form = BareForm(verb, number, person, gender, irregulars);
+      const std::string shown = ConjugatePerson(verb, number, person, gender, irregulars);
+      const std::string where =
+          verb.Verb + " " + std::string(kPersonNames[i]) + " \"" + shown + "\"";
+
+      // What the learner types is pronoun, form, reflexive pronoun, prefix; the form may have lost
+      // its final n before the word that follows it.
+      const std::vector<std::string> words = Words(shown);
+      const std::size_t expectedWords = 2 + (verb.Usage == "P") + (verb.PrefixKind == "S");
+      if (form.empty() || words.size() != expectedWords ||
+          words[1] != (words.size() > 2 ? ApplyNRule(form, words[2]) : form) ||
+          (!prefix.empty() && words.back() != prefix)) {
+        Fail(where + ": not built as pronoun, form \"" + form + "\", reflexive, prefix");
+        continue;
+      }
+
+      const std::string word = prefix.empty() ? form : ApplyNRule(prefix, form) + form;
+      ++checked;
+      if (dictionary.IsPresentForm(word, lemmas, kDictionaryTags[i])) {
+        ++passed;
+        if (TAllowance* entry = FindAllowance(allowances, verb.Verb, kPersonNames[i], word)) {
+          entry->used = true;
+          Fail("allow-list: " + verb.Verb + " " + entry->person + " " + word +
+               " agrees with the dictionary; remove the line");
+        }
+        continue;
+      }
+      if (TAllowance* entry = FindAllowance(allowances, verb.Verb, kPersonNames[i], word)) {
+        entry->used = true;
+        ++allowed;
+        allowedVerbs.insert(verb.Verb);
+        continue;
+      }
+      std::string theirs;
+      for (const std::string& g : dictionary.Generate(infinitive, kDictionaryTags[i]))
+        theirs += (theirs.empty() ? "" : ", ") + g;
+      Fail(where + ": " + word + " is not the dictionary's form (it gives: " +
+           (theirs.empty() ? std::string("nothing") : theirs) + ")");
+    }
+  }
+  for (const TAllowance& entry : allowances)
+    if (!entry.used)
+      Fail("allow-list: stale line " + entry.verb + " " + entry.person + " " + entry.form +
+           " (no such deviation)");
+  if (allowedVerbs.size() * 100 > verbs.size() * kAllowedShare)
+    Fail("allow-list: " + std::to_string(allowedVerbs.size()) + " verbs deviate, more than " +
+         std::to_string(kAllowedShare) + "% of " + std::to_string(verbs.size()));
+
+  std::cout << verbs.size() << " verbs, " << irregulars.SectionCount() << " irregular sections; "
+            << checked << " forms checked, " << passed << " agree with the dictionary, " << allowed
+            << " allowed (" << allowedVerbs.size() << " verbs in the allow-list)\n";
+  if (failures != 0) {
+    std::cerr << failures << " problem(s)\n";
+    return 1;
+  }
+  return 0;
+}
