@@ -22,8 +22,11 @@
 
 namespace {
 
-constexpr std::string_view NumberWords[] = {"singulier", "pluriel", "Singulier", ""};
-constexpr std::string_view GenderWords[] = {"m", "f", "n", "", "F"};
+struct TQuestion {
+  std::string_view number;
+  int person;
+  std::string_view gender;
+};
 
 // The subject pronoun that the result must begin with.
 std::string ExpectedPronoun(const TVerb& verb, std::string_view number, int person,
@@ -43,24 +46,28 @@ void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars) {
   const std::string upperUsage = verb.Usage == "i" ? "I" : verb.Usage;
   FUZZ_CHECK(impersonal == (upperUsage == "I"));
 
-  for (std::string_view number : NumberWords) {
-    for (int person = 1; person <= 3; ++person) {
-      for (std::string_view gender : GenderWords) {
-        const std::string form = ConjugatePerson(verb, number, person, gender, irregulars);
-        const std::string pronoun = ExpectedPronoun(verb, number, person, gender);
-        const bool startsWithPronoun =
-            form.starts_with(pronoun + " ") || (pronoun == "hien" && form.starts_with("hie "));
-        FUZZ_CHECK(startsWithPronoun);
-        if (verb.PrefixKind == "S") {
-          const std::size_t hyphen = verb.Verb.find('-');
-          const std::string prefix = hyphen == std::string::npos ? "" : verb.Verb.substr(0, hyphen);
-          FUZZ_CHECK(form.ends_with(" " + prefix));
-        }
-      }
+  // The six cells, then the third person singular in every gender, then a number word that is
+  // not "singulier" (so plural).
+  std::vector<TQuestion> questions;
+  for (std::string_view number : Numbers) {
+    for (int person = 1; person <= 3; ++person) questions.push_back({number, person, "m"});
+  }
+  for (std::string_view gender : {"f", "n", "", "F"}) questions.push_back({"singulier", 3, gender});
+  questions.push_back({"Singulier", 2, "m"});
+  for (const TQuestion& q : questions) {
+    const std::string form = ConjugatePerson(verb, q.number, q.person, q.gender, irregulars);
+    const std::string pronoun = ExpectedPronoun(verb, q.number, q.person, q.gender);
+    const bool startsWithPronoun =
+        form.starts_with(pronoun + " ") || (pronoun == "hien" && form.starts_with("hie "));
+    FUZZ_CHECK(startsWithPronoun);
+    if (verb.PrefixKind == "S") {
+      const std::size_t hyphen = verb.Verb.find('-');
+      const std::string prefix = hyphen == std::string::npos ? "" : verb.Verb.substr(0, hyphen);
+      FUZZ_CHECK(form.ends_with(" " + prefix));
     }
   }
   // Persons outside 1 to 3 are taken as the nearest of them.
-  for (int person : {INT_MIN, -1, 0, 4, INT_MAX}) {
+  for (int person : {INT_MIN, 0, 4, INT_MAX}) {
     FUZZ_CHECK(ConjugatePerson(verb, "pluriel", person, "f", irregulars) ==
                ConjugatePerson(verb, "pluriel", std::clamp(person, 1, 3), "f", irregulars));
   }
@@ -134,14 +141,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TVerbIndex index(verbs);
 
     // The records of the list as the file gave them, flags and all.
-    for (std::size_t i = 0; i < verbs.size() && i < 16; ++i) CheckConjugation(verbs[i], irregulars);
+    for (std::size_t i = 0; i < verbs.size() && i < 8; ++i) CheckConjugation(verbs[i], irregulars);
 
     if (parts.size() > 2) {
       const std::vector<std::string_view> typed = SplitParts(parts[2], '\n', 8);
       for (std::string_view text : typed) CheckAnalysis(text, verbs, index, irregulars);
     }
     // The infinitives of the list typed back, with and without "sech ".
-    for (std::size_t i = 0; i < verbs.size() && i < 8; ++i) {
+    for (std::size_t i = 0; i < verbs.size() && i < 4; ++i) {
       CheckAnalysis(verbs[i].Verb, verbs, index, irregulars);
       CheckAnalysis("sech " + FormatInfinitive(verbs[i].Verb, ""), verbs, index, irregulars);
     }

@@ -38,14 +38,16 @@ std::optional<std::int32_t> ReferenceValue(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = AsText(data, size);
   const std::optional<std::int32_t> expected = ReferenceValue(text);
-  const std::string refusal = "\"" + std::string(text) + "\" is an invalid integer";
+  // what() is a C string: a NUL in the text ends the message there.
+  const std::string message = "\"" + std::string(text) + "\" is an invalid integer";
+  const std::string_view refusal = std::string_view(message).substr(0, message.find('\0'));
 
   try {
     const std::int32_t value = StrToInt(text);
     FUZZ_CHECK(expected.has_value() && value == *expected);
   } catch (const EConvertError& e) {
     FUZZ_CHECK(!expected.has_value());
-    FUZZ_CHECK(e.what() == refusal);
+    FUZZ_CHECK(std::string_view(e.what()) == refusal);
   }
 
   try {
@@ -58,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const EConvertError& e) {
     FUZZ_CHECK(!text.empty() && !expected.has_value());
-    FUZZ_CHECK(e.what() == refusal);
+    FUZZ_CHECK(std::string_view(e.what()) == refusal);
   }
   return 0;
 }

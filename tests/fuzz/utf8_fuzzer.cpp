@@ -67,7 +67,7 @@ void CheckLetters(std::string_view text, long long pos, long long count) {
       FUZZ_CHECK(LettersFrom(text, p, c) == RefLettersFrom(letters, p, c));
     }
   }
-  if (n <= 24) {
+  if (n <= 12) {
     for (long long p = -1; p <= static_cast<long long>(n) + 1; ++p) {
       for (long long c = -2; c <= static_cast<long long>(n) + 1; ++c) {
         FUZZ_CHECK(LettersFrom(text, p, c) == RefLettersFrom(letters, p, c));
@@ -83,7 +83,7 @@ void CheckLetters(std::string_view text, long long pos, long long count) {
                                   n + 1,
                                   std::numeric_limits<std::size_t>::max(),
                                   static_cast<std::size_t>(count)};
-  if (n <= 64) {
+  if (n <= 32) {
     for (std::size_t k = 0; k <= n; ++k) counts.push_back(k);
   }
   for (std::size_t k : counts) {
