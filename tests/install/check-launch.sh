@@ -81,23 +81,42 @@ trap cleanup EXIT
 (cd "$workdir" && exec "$binary") >"$work/program.log" 2>&1 &
 pid=$!
 
-# The main window, by its caption "Lëtzebuergesch Verben: Indikativ Präsens".
-window=$(timeout 15 xdotool search --sync --onlyvisible --name 'Verben: Indikativ' 2>/dev/null |
-  head -n 1) || true
-if [[ -z "$window" ]]; then
+# The first window to appear is the main window, by its caption "Lëtzebuergesch Verben: Indikativ
+# Präsens", or the report of a start-up failure (a missing verb list).
+main_caption='Verben: Indikativ'
+first=$(timeout 15 xdotool search --sync --onlyvisible --name . 2>/dev/null | head -n 1) || true
+if [[ -z "$first" ]]; then
   cat "$work/program.log" >&2
-  [[ "$expect" == none ]] && { echo "no main window, so no question"; exit 0; }
-  fail "the main window did not appear within 15 s"
+  fail "no window appeared within 15 s"
+fi
+window=""
+if [[ "$(xdotool getwindowname "$first")" == *"$main_caption"* ]]; then
+  window=$first
+else
+  sleep 0.5
+  import -window root "$work/report.png"
+  [[ "$expect" == none ]] || fail "a start-up failure was reported (see report.png with --shots)"
+  # Go on past the report (its default button), to see that the exercise then draws nothing.
+  echo "a start-up failure was reported; going on"
+  xdotool key Return
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name "$main_caption" 2>/dev/null |
+    head -n 1) || true
+  if [[ -z "$window" ]]; then
+    echo "no main window after the report, so no question"
+    exit 0
+  fi
 fi
 sleep 1
 
 # The verb field and the person field are the only silver (192, 192, 192) areas of the window;
 # the verb field is the upper one, 208 x 31 at (128, 51) of the client area, the button "Fro"
 # 94 x 31 at (418, 320). Their place in the window is found from the silver, which does not
-# depend on the height of the menu bar or the style's frames.
+# depend on the height of the menu bar or the style's frames. Smoothed letters leave a few silver
+# pixels elsewhere; an opening with a 24 x 12 block keeps only the two fields.
 import -window "$window" "$work/before.png"
 silver=$(convert "$work/before.png" -alpha off -fill black +opaque '#c0c0c0' -fill white \
-  -opaque '#c0c0c0' -trim -format '%X %Y %w %h' info: | tr -d '+')
+  -opaque '#c0c0c0' -morphology Open Rectangle:24x12 -trim -format '%X %Y %w %h' info: |
+  tr -d '+')
 read -r sx sy sw sh <<<"$silver"
 if ((sw < 150 || sh < 100)); then
   [[ "$expect" == none ]] && { echo "no exercise fields on screen, so no question"; exit 0; }
@@ -112,6 +131,17 @@ before=$(dark_in_verb_field "$work/before.png")
 
 xdotool mousemove --window "$window" $((sx + 337)) $((sy + 284)) click 1
 sleep 1
+# A message box instead of a question (the exercise refuses to start without verbs) is noted,
+# kept in the screenshots and closed, so that it does not cover the verb field.
+message=""
+for other in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+  [[ "$other" == "$window" ]] && continue
+  message=$(xdotool getwindowname "$other")
+  import -window root "$work/message.png"
+  xdotool key Return
+  sleep 0.5
+  break
+done
 import -window "$window" "$work/after.png"
 after=$(dark_in_verb_field "$work/after.png")
 echo "dark pixels in the verb field: $before before the click on \"Fro\", $after after it"
@@ -119,12 +149,14 @@ echo "dark pixels in the verb field: $before before the click on \"Fro\", $after
 kill -0 "$pid" 2>/dev/null || fail "the program ended on its own"
 case "$expect" in
   question)
+    [[ -z "$message" ]] || fail "a message box \"$message\" appeared instead of a question"
     ((before == 0)) || fail "the verb field is not empty before the first question"
     ((after >= 20)) || fail "no infinitive in the verb field after clicking \"Fro\""
     echo "the first question appeared"
     ;;
   none)
     ((after == 0)) || fail "a question appeared although $workdir holds no verb list"
+    [[ -z "$message" ]] || echo "the click on \"Fro\" brought a message box \"$message\""
     echo "no question, as expected"
     ;;
   *) fail "EXPECT is question or none, not $expect" ;;
