@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""How well the conjugation display does on the dictionary's verbs that the list does not hold.
+
+Runs tarvelon-conjugate over every infinitive of dictionary-lb and counts, per explanation
+category, the verbs whose forms all agree with the dictionary. Not part of the test suite: a
+measure for choosing which base verbs to list.
+Usage: measure_unlisted.py CONJUGATE [FAILURES_OUT]   (from the repository root)
+"""
+import collections
+import subprocess
+import sys
+
+import make_verbes as m
+
+hs = m.Hunspell(m.DICT)
+dic = (m.ROOT / "third_party" / "dictionary-lb" / "index.dic").read_text().splitlines()
+verbs = sorted({l.split("/")[0].split()[0] for l in dic if "po:verb" in l})
+out = subprocess.run([str(m.Path(sys.argv[1]).resolve())], input="\n".join(verbs) + "\n", capture_output=True,
+                     text=True, cwd=m.ROOT / "data").stdout.splitlines()
+TAGS = m.TAGS
+def lemmas(inf):
+    return {a.split('st:')[1].split()[0] for a in hs.analyze(inf) if 'po:verb' in a and ' is:' not in a}
+def ok(word, L, tag):
+    for a in hs.analyze(word):
+        if 'st:' in a and a.split('st:')[1].split()[0] in L and 'is:ip' in a and f'is:{tag}' in a:
+            return True
+    return False
+stats = collections.Counter(); fails = []
+for line in out:
+    cells = line.split('\t')
+    inf, cat, six = cells[0], cells[1], cells[2:]
+    if cat == 'listed': continue
+    L = lemmas(inf)
+    if not L: continue
+    # persons the dictionary has at all
+    good = 0; tot = 0; bad = []
+    for i, cell in enumerate(six):
+        has = any(ok(g, L, TAGS[i]) for g in hs.generate(inf, f'is:ip is:{TAGS[i]}'))
+        if not has: continue
+        tot += 1
+        t = cell.split(' ')
+        if len(t) == 2: cands = [t[1]]
+        elif len(t) == 3:
+            p = t[2]; cands = [m.nrule(p, f) + f for f in (t[1], t[1] + 'n', t[1] + 'nn')]
+        else: cands = []
+        if any(ok(c, L, TAGS[i]) for c in cands): good += 1
+        else: bad.append(TAGS[i])
+    if tot == 0: continue
+    stats[cat, good == tot] += 1
+    if good != tot: fails.append((inf, cat, bad, six))
+tot = sum(stats.values())
+print('unlisted verbs', tot, 'all right', sum(v for (c, g), v in stats.items() if g), dict(stats))
+with open(sys.argv[2] if len(sys.argv) > 2 else '/dev/null', 'w') as f:
+    for x in fails: f.write(f'{x[0]}\t{x[1]}\t{",".join(x[2])}\t{" | ".join(x[3])}\n')
