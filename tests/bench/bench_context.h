@@ -1,0 +1,37 @@
+// The files every benchmark works on, made once per run in a scratch directory.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench_data.h"
+
+namespace bench {
+
+inline constexpr std::size_t kLargeListLines = 100'000;
+inline constexpr std::size_t kIrregularSections = 10'000;
+inline constexpr std::size_t kUnlistedVerbs = 10'000;
+// The scanning analysis visits the whole list per request; a few requests show its cost.
+inline constexpr std::size_t kScannedVerbs = 100;
+
+struct Context {
+  ScratchDir scratch;
+  // The shipped files, or generated stand-ins of the same shape when the checkout has none.
+  bool shippedListIsStandIn = false;
+  bool shippedIrregularsIsStandIn = false;
+  std::string shippedList;  // bytes
+  std::filesystem::path shippedListFile, largeListFile, irregularsFile;
+  // A working directory holding "verbes.txt" and "irreguliers.txt" as shipped.
+  std::filesystem::path dataDir;
+  // 10,000 verbs that neither list holds, one per line, and an empty file.
+  std::vector<std::string> unlisted;
+  std::filesystem::path unlistedFile, emptyFile;
+};
+
+// Builds the files; `sourceDir` is the checkout, whose data/ holds the shipped files.
+const Context& MakeContext(const std::filesystem::path& sourceDir);
+const Context& GetContext();
+
+}  // namespace bench
