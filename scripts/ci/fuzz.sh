@@ -48,7 +48,7 @@ for name in $names; do
   started=$(date +%s)
   # shellcheck disable=SC2086  # TARVELON_FUZZ_ARGS holds several options
   if "$build/tests/fuzz/fuzz_$name" "$corpus" -dict="$root/tests/fuzz/fuzz.dict" \
-    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$findings/" ${TARVELON_FUZZ_ARGS:-} >"$log" 2>&1; then
     result=ok
   else
