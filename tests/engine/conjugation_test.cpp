@@ -41,6 +41,9 @@ pl3=sinn
 [gin]
 sg1=gi
 sg2=ëss
+[huelen]
+sg1=kréien
+sg2=ëss
 )");
   return forms;
 }
@@ -201,6 +204,10 @@ TEST(ConjugatePerson, SinglePersons) {
       {"inseparable irregular", Record("an-gin", "", "", "I", "I"), "singulier", 1, "", "ech agi"},
       {"inseparable irregular before a vowel", Record("an-gin", "", "", "I", "I"), "singulier", 2,
        "", "du aëss"},
+      {"inseparable irregular, n-rule before the form", Record("an-huelen", "", "", "I", "I"),
+       "singulier", 1, "", "ech akréien"},
+      {"inseparable irregular, n kept before a vowel", Record("an-huelen", "", "", "I", "I"),
+       "singulier", 2, "", "du anëss"},
       {"separable prefix after the reflexive", Record("un-hunn", "P", "D", "S", "I"), "singulier",
        2, "", "du A2 dir un"},
       {"n-rule before the reflexive", Record("huelen", "P", "", "", "R"), "pluriel", 3, "",

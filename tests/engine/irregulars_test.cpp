@@ -74,6 +74,24 @@ TEST(IrregularForms, ParseAndLookUp) {
   }
 }
 
+// Many sections and keys of one name, in differing case: still the first in file order.
+TEST(IrregularForms, FirstOfManyEqualNames) {
+  const char* const spellings[] = {"hunn", "HUNN", "Hunn", "hUnN"};
+  std::string ini;
+  for (int i = 0; i < 60; ++i) {
+    ini += "[" + std::string(spellings[i % 4]) + "]\n";
+    for (int k = 0; k < 40; ++k) {
+      ini += (k % 2 == 0 ? "sg1" : "SG1") + ("=s" + std::to_string(i) + "k" + std::to_string(k)) +
+             "\n";
+    }
+    ini += "[other" + std::to_string(i) + "]\nsg1=x\n";
+  }
+  const TIrregularForms reader = TIrregularForms::Parse(ini);
+  EXPECT_EQ(reader.ReadString("hunn", "sg1", ""), "s0k0");
+  EXPECT_EQ(reader.ReadString("HuNn", "Sg1", ""), "s0k0");
+  EXPECT_EQ(reader.ReadString("other59", "sg1", ""), "x");
+}
+
 TEST(IrregularForms, DefaultOnlyWhenNotFound) {
   const TIrregularForms reader = TIrregularForms::Parse("[hunn]\nsg1=\nsg2=A\n");
   EXPECT_EQ(reader.ReadString("hunn", "sg1", "dflt"), "");  // stored empty value
