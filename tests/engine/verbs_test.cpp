@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "fileio.h"
 #include "test_support.h"
 
 using namespace std::string_literals;
@@ -260,6 +262,12 @@ TEST(LoadVerbsFile, DirectoryIsAnError) {
   TVerbs verbs;
   EXPECT_THROW(LoadVerbsFile(dir.file("verbes.txt"), verbs), EInOutError);
   EXPECT_TRUE(verbs.empty());
+}
+
+// The standard messages; "Access denied" cannot be provoked here when the tests run as root.
+TEST(IoErrorMessage, StandardMessages) {
+  EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
+  EXPECT_EQ(IoErrorMessage(EACCES), "Access denied");
 }
 
 TEST(LoadVerbs, ReadsVerbesTxtFromTheWorkingDirectory) {
