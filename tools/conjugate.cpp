@@ -39,7 +39,10 @@ int main() {
   std::string line;
   std::string out;
   while (std::getline(std::cin, line)) {
-    if (line.ends_with('\r')) line.pop_back();
+    // Only a line end is removed: LF, or CR LF. A CR in the last line, with no LF after it, is
+    // part of the text.
+    const bool endedByLineFeed = !std::cin.eof();
+    if (endedByLineFeed && line.ends_with('\r')) line.pop_back();
     out = line;
     out += '\t';
     if (line.size() < kShortestRequest) {

@@ -143,6 +143,10 @@ TEST(Conjugate, LastLineWithoutEndAndNoInput) {
   run = Conjugate(dir, "");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "");
+  // A CR with no LF after it ends no line: it stays in the text, which is then 4 bytes long.
+  run = Conjugate(dir, "goe\r");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.out.starts_with("goe\r\tunclear\t")) << run.out;
 }
 
 TEST(Conjugate, MissingIrregularFormsFileLeavesFormsEmpty) {
