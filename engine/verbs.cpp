@@ -1,5 +1,6 @@
 #include "verbs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "fileio.h"
@@ -26,7 +27,9 @@ class ColumnOffsets {
     std::size_t pos = 0;
     for (std::size_t column = 1; column <= kMetaphonyColumn; ++column) {
       offsets_[column] = pos;
-      pos += LetterSize(line, pos);
+      // Most letters are ASCII: one byte, no need to check a sequence.
+      const bool ascii = pos < line.size() && static_cast<unsigned char>(line[pos]) < 0x80;
+      pos += ascii ? 1 : LetterSize(line, pos);
     }
   }
 
@@ -73,6 +76,29 @@ TVerb ParseLine(std::string_view line) {
   return verb;
 }
 
+// Calls `onLine` with each line that is neither empty nor a comment, without its line end.
+template <typename OnLine>
+void ForEachDataLine(std::string_view bytes, OnLine onLine) {
+  // A line ends at the first CR or LF. Each is found with memchr, far faster than a byte loop,
+  // and only searched again once the reading has passed it, so that a file of lone CRs (or LFs)
+  // is not searched to its end for every line.
+  std::size_t nextLf = std::min(bytes.find('\n'), bytes.size());
+  std::size_t nextCr = std::min(bytes.find('\r'), bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (nextLf < pos) nextLf = std::min(bytes.find('\n', pos), bytes.size());
+    if (nextCr < pos) nextCr = std::min(bytes.find('\r', pos), bytes.size());
+    const std::size_t end = std::min(nextLf, nextCr);
+    const std::string_view line = bytes.substr(pos, end - pos);
+    pos = end;
+    if (pos < bytes.size()) {
+      pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
+    }
+    if (line.empty() || line.front() == '#') continue;
+    onLine(line);
+  }
+}
+
 }  // namespace
 
 std::string TrimRightSpaces(std::string_view text) {
@@ -85,18 +111,12 @@ void ParseVerbs(std::string_view bytes, TVerbs& verbs) {
   if (const std::size_t eof = bytes.find(kEndOfFile); eof != std::string_view::npos) {
     bytes = bytes.substr(0, eof);
   }
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = bytes.substr(pos, end - pos);
-    pos = end;
-    if (pos < bytes.size()) {
-      pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
-    }
-    if (line.empty() || line.front() == '#') continue;
-    verbs.push_back(ParseLine(line));
-  }
+  // Counting first lets the list grow once: a record is large, and moving 100,000 of them on
+  // every growth would cost more than reading them.
+  std::size_t count = 0;
+  ForEachDataLine(bytes, [&](std::string_view) { ++count; });
+  verbs.reserve(verbs.size() + count);
+  ForEachDataLine(bytes, [&](std::string_view line) { verbs.push_back(ParseLine(line)); });
 }
 
 void LoadVerbsFile(const std::string& path, TVerbs& verbs) {
