@@ -248,8 +248,8 @@ void TestMainWindow::accentButtons_data() {
                               << "" << 0 << -1 << 0 << "é";
   QTest::newRow("è at the end") << "btAccGrave"
                                 << "du kr" << 5 << -1 << 0 << "du krè";
-  QTest::newRow("ë after the caret") << "btTrema"
-                                     << "hie g" << 1 << -1 << 0 << "hie gë";
+  QTest::newRow("ë with the caret at the start") << "btTrema"
+                                                 << "hie g" << 0 << -1 << 0 << "hie gë";
   QTest::newRow("ä with the caret inside") << "btAe"
                                            << "du h" << 2 << -1 << 0 << "du hä";
   QTest::newRow("ë with a selection") << "btTrema"
