@@ -1,0 +1,360 @@
+// Data files as users will hand them to the program: empty, blank, a folder in place of a file,
+// saved in Latin-1, one enormous line, a hundred thousand sections, cut off in the middle of a
+// letter, or not text at all. Each is written to a real file and read through the readers.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "analysis.h"
+#include "conjugation.h"
+#include "irregulars.h"
+#include "verbs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kFiftyMegabytes = 50 * 1024 * 1024;
+
+// A verb-list line: the infinitive padded to 20 columns, the flags in columns 21, 22, 26 and 27,
+// the translations from columns 31 and 51, the metaphony forms from column 76. The callers give
+// the width of each text in columns (letters, or bytes of a Latin-1 text), not in bytes.
+std::string VerbLine(std::string_view verb, std::size_t verbColumns, std::string_view flags4,
+                     std::string_view german = "", std::size_t germanColumns = 0,
+                     std::string_view french = "", std::size_t frenchColumns = 0,
+                     std::string_view metaphony = "") {
+  std::string line(verb);
+  line.append(20 - verbColumns, ' ');
+  line += flags4[0];
+  line += flags4[1];
+  line += "   ";
+  line += flags4[2];
+  line += flags4[3];
+  line += "   ";
+  line += german;
+  line.append(20 - germanColumns, ' ');
+  line += french;
+  line.append(25 - frenchColumns, ' ');
+  line += metaphony;
+  return line;
+}
+
+class BadFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tarvelon-robustness-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  std::string Path(std::string_view name) const { return (dir_ / name).string(); }
+
+  std::string Write(std::string_view name, std::string_view bytes) const {
+    std::ofstream out(Path(name), std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return Path(name);
+  }
+
+  TVerbs LoadVerbList(std::string_view bytes) const {
+    TVerbs verbs;
+    LoadVerbsFile(Write("verbes.txt", bytes), verbs);
+    return verbs;
+  }
+
+  TIrregularForms LoadIrregulars(std::string_view bytes) const {
+    return TIrregularForms::Load(Write("irreguliers.txt", bytes));
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(BadFiles, EmptyFilesGiveNoVerbsAndNoForms) {
+  EXPECT_TRUE(LoadVerbList("").empty());
+  const TIrregularForms forms = LoadIrregulars("");
+  EXPECT_EQ(forms.SectionCount(), 0u);
+  EXPECT_EQ(forms.ReadString("hunn", "sg1", "-"), "-");
+}
+
+TEST_F(BadFiles, BlankLinesAreVerbsWithEmptyFieldsButNoIrregularLines) {
+  const TVerbs verbs = LoadVerbList("   \r\n" + std::string(80, ' ') + "\n \r");
+  ASSERT_EQ(verbs.size(), 3u);
+  for (const TVerb& verb : verbs) {
+    EXPECT_EQ(verb.Verb, "");
+    EXPECT_EQ(verb.German, "");
+    EXPECT_EQ(verb.French, "");
+    EXPECT_EQ(verb.Sg2, "-");
+    EXPECT_EQ(verb.Sg3, "-");
+  }
+  // The 80-blank line reaches the flag columns: its flags are blanks, which mean nothing.
+  EXPECT_EQ(verbs[1].Conjugation, " ");
+  EXPECT_EQ(verbs[0].Conjugation, "");
+
+  const TIrregularForms forms = LoadIrregulars("   \n\t\t\r\n \x0b \r");
+  EXPECT_EQ(forms.SectionCount(), 0u);
+  // A blank record still conjugates: an empty verb gives the bare endings.
+  EXPECT_EQ(ConjugatePerson(verbs[1], "singulier", 2, "", forms), "du s");
+}
+
+TEST_F(BadFiles, AFolderNamedLikeTheVerbListCannotBeRead) {
+  fs::create_directory(Path("verbes.txt"));
+  TVerbs verbs(1);  // records read before a failure stay; none are added
+  try {
+    LoadVerbsFile(Path("verbes.txt"), verbs);
+    FAIL() << "reading a folder succeeded";
+  } catch (const EInOutError& error) {
+    EXPECT_FALSE(std::string(error.what()).empty());
+  }
+  EXPECT_EQ(verbs.size(), 1u);
+}
+
+TEST_F(BadFiles, AFolderNamedLikeTheIrregularFileIsAnErrorThatNamesTheFile) {
+  fs::create_directory(Path("irreguliers.txt"));
+  try {
+    TIrregularForms::Load(Path("irreguliers.txt"));
+    FAIL() << "reading a folder succeeded";
+  } catch (const EInOutError& error) {
+    EXPECT_NE(std::string(error.what()).find("irreguliers.txt"), std::string::npos) << error.what();
+  }
+}
+
+TEST_F(BadFiles, AMissingIrregularFileGivesAnEmptyReaderAndAMissingVerbListAnError) {
+  const TIrregularForms forms = TIrregularForms::Load(Path("irreguliers.txt"));
+  EXPECT_EQ(forms.SectionCount(), 0u);
+  EXPECT_EQ(forms.ReadString("sinn", "sg1", "default"), "default");
+
+  TVerbs verbs;
+  try {
+    LoadVerbsFile(Path("verbes.txt"), verbs);
+    FAIL() << "a missing verb list was read";
+  } catch (const EInOutError& error) {
+    EXPECT_STREQ(error.what(), "File not found");
+  }
+  EXPECT_TRUE(verbs.empty());
+}
+
+TEST_F(BadFiles, Latin1LettersAreSingleBytesThatKeepTheirPlace) {
+  // "löschen" and "éteindre" saved in Latin-1: each of these letters is one byte (F6, E9), not a
+  // UTF-8 sequence, so it takes one column and the flags stay in their columns.
+  const std::string latin1 = VerbLine("l\xEBschen", 7, "  -S", "l\xF6schen", 7, "\xE9teindre", 8);
+  const std::string utf8 = VerbLine("lëschen", 7, "  -S", "löschen", 7, "éteindre", 8);
+  const TVerbs verbs = LoadVerbList(latin1 + "\n" + utf8 + "\n");
+  ASSERT_EQ(verbs.size(), 2u);
+  EXPECT_EQ(verbs[0].Verb, "l\xEBschen");
+  EXPECT_EQ(verbs[0].German, "l\xF6schen");
+  EXPECT_EQ(verbs[0].French, "\xE9teindre");
+  EXPECT_EQ(verbs[1].Verb, "lëschen");
+  EXPECT_EQ(verbs[1].French, "éteindre");
+  for (const TVerb& verb : verbs) {
+    EXPECT_EQ(verb.PrefixKind, "-");
+    EXPECT_EQ(verb.Conjugation, "S");
+  }
+
+  // The irregular file in Latin-1: a section "gëtt" in one byte is found only by the same bytes.
+  const TIrregularForms forms = LoadIrregulars("[g\xEBtt]\nsg1=g\xEBtt\nsg3=\xEB\n");
+  EXPECT_EQ(forms.ReadString("g\xEBtt", "sg1", ""), "g\xEBtt");
+  EXPECT_EQ(forms.ReadString("gëtt", "sg1", "none"), "none");
+
+  // And both conjugate: the stem is the verb less two letters, whatever its bytes.
+  EXPECT_EQ(ConjugatePerson(verbs[0], "pluriel", 1, "", forms), "mir l\xEBschen");
+  TVerb irregular;
+  irregular.Verb = "g\xEBtt";
+  irregular.Conjugation = "I";
+  EXPECT_EQ(ConjugatePerson(irregular, "singulier", 3, "m", forms), "hien \xEB");
+  EXPECT_EQ(AnalyseVerb("l\xEBschen", verbs).Category, vcListed);
+}
+
+TEST_F(BadFiles, AFileCutOffInsideALetterKeepsTheHalfLetterAsAByte) {
+  const std::string whole = VerbLine("lëschen", 7, "  -S", "löschen", 7) + "\n" +
+                            VerbLine("wäschen", 7, "  -S", "waschen", 7);
+  const std::size_t cut = whole.rfind("ä") + 1;  // after the first byte of "ä"
+  const TVerbs verbs = LoadVerbList(std::string_view(whole).substr(0, cut));
+  ASSERT_EQ(verbs.size(), 2u);
+  EXPECT_EQ(verbs[0].German, "löschen");
+  EXPECT_EQ(verbs[1].Verb, "w\xC3");
+  EXPECT_EQ(verbs[1].Conjugation, "");
+}
+
+TEST_F(BadFiles, AFiftyMegabyteLineIsReadWhole) {
+  // A metaphony verb whose forms run on for 50 MB: the infinitive, flags and translations come
+  // from their columns, and the forms are split at the first comma.
+  const std::size_t half = kFiftyMegabytes / 2;
+  std::string line = VerbLine("halen", 5, "   M", "halten", 6, "tenir", 5);
+  line.append(half / 2 - 2, 'x');
+  line += "ä";
+  line += ',';
+  line.append(half, 'y');
+  line.append(1000, ' ');
+  const TVerbs verbs = LoadVerbList(line);
+  ASSERT_EQ(verbs.size(), 1u);
+  EXPECT_EQ(verbs[0].Verb, "halen");
+  EXPECT_EQ(verbs[0].German, "halten");
+  EXPECT_EQ(verbs[0].French, "tenir");
+  EXPECT_EQ(verbs[0].Sg2.size(), half / 2);
+  EXPECT_TRUE(verbs[0].Sg2.ends_with("xä"));
+  EXPECT_EQ(verbs[0].Sg3, std::string(half, 'y'));
+  EXPECT_EQ(ConjugatePerson(verbs[0], "singulier", 3, "f", TIrregularForms()).size(), 3 + half);
+
+  // A line of 25 million two-byte letters: every field is counted in letters.
+  std::string letters;
+  letters.reserve(kFiftyMegabytes);
+  while (letters.size() < kFiftyMegabytes) letters += "ë";
+  const TVerbs long_letters = LoadVerbList(letters + "\n" + VerbLine("goen", 4, "   I"));
+  ASSERT_EQ(long_letters.size(), 2u);
+  EXPECT_EQ(long_letters[0].Verb.size(), 40u);
+  EXPECT_EQ(long_letters[0].Usage, "\xC3");
+  EXPECT_EQ(long_letters[0].French.size(), 50u);
+  EXPECT_EQ(long_letters[1].Verb, "goen");
+}
+
+TEST_F(BadFiles, AFiftyMegabyteLineInTheIrregularFileIsOneValueOrOneName) {
+  const std::string value(kFiftyMegabytes, 'a');
+  const TIrregularForms forms = LoadIrregulars("[hunn]\r\nsg1=" + value + "\r\nsg2=hues");
+  EXPECT_EQ(forms.ReadString("hunn", "sg1", ""), value);
+  EXPECT_EQ(forms.ReadString("hunn", "sg2", ""), "hues");
+
+  const std::string name(kFiftyMegabytes, 'N');
+  const TIrregularForms named = LoadIrregulars("[" + name + "]\nsg1=x\n");
+  EXPECT_EQ(named.ReadString(name, "SG1", ""), "x");
+  EXPECT_EQ(named.ReadString(std::string(kFiftyMegabytes, 'n'), "sg1", ""), "x");
+  EXPECT_EQ(named.ReadString(name.substr(1), "sg1", "none"), "none");
+
+  // One line without any end or "=": nothing to find, and the line is not kept as a key.
+  const TIrregularForms noKey = LoadIrregulars("[a]\n" + value);
+  EXPECT_EQ(noKey.ReadString("a", value, "none"), "none");
+}
+
+TEST_F(BadFiles, AHundredThousandSectionsAreAllFound) {
+  constexpr int kSections = 100000;
+  std::string file = "; many verbs\n";
+  for (int i = 0; i < kSections; ++i) {
+    const std::string n = std::to_string(i);
+    file += "[verb" + n + "]\nsg1=a" + n + "\nsg2=b" + n + "\npl3=c" + n + "\n";
+  }
+  file += "[verb0]\nsg1=second\npl2=only in the second\n";
+  const TIrregularForms forms = LoadIrregulars(file);
+
+  EXPECT_EQ(forms.ReadString("verb0", "sg1", ""), "a0");
+  EXPECT_EQ(forms.ReadString("VERB0", "Sg2", ""), "b0");
+  EXPECT_EQ(forms.ReadString("verb0", "pl2", "none"), "none");  // only the first is searched
+  EXPECT_EQ(forms.ReadString("verb50000", "pl3", ""), "c50000");
+  EXPECT_EQ(forms.ReadString("verb99999", "sg1", ""), "a99999");
+  EXPECT_EQ(forms.ReadString("Verb99999", "PL3", ""), "c99999");
+  EXPECT_EQ(forms.ReadString("verb100000", "sg1", "none"), "none");
+
+  // A hundred thousand keys in one section: the last one and the first duplicate.
+  std::string keys = "[sinn]\n";
+  for (int i = 0; i < kSections; ++i)
+    keys += "key" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  keys += "key0=again\n";
+  const TIrregularForms many = LoadIrregulars(keys);
+  EXPECT_EQ(many.ReadString("sinn", "key99999", ""), "99999");
+  EXPECT_EQ(many.ReadString("sinn", "KEY0", ""), "0");
+}
+
+TEST_F(BadFiles, AHundredThousandVerbLinesAreAllRead) {
+  constexpr std::size_t kLines = 100000;
+  std::string file;
+  for (std::size_t i = 0; i < kLines; ++i) {
+    file += VerbLine("verb" + std::to_string(i), 4 + std::to_string(i).size(), "   R") + "\r\n";
+  }
+  const TVerbs verbs = LoadVerbList(file);
+  ASSERT_EQ(verbs.size(), kLines);
+  EXPECT_EQ(verbs.back().Verb, "verb99999");
+  const TVerbIndex index(verbs);
+  EXPECT_EQ(AnalyseVerb("verb99999", verbs, index).VerbRecord, verbs.back());
+  EXPECT_EQ(AnalyseVerb("verb99999", verbs).VerbRecord, verbs.back());
+}
+
+TEST_F(BadFiles, FilesThatAreNotTextAtAllAreReadWithoutHarm) {
+  std::mt19937 random(20240611);
+  std::string noise(4 * 1024 * 1024, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::size_t lineEnds = static_cast<std::size_t>(
+      std::count(noise.begin(), noise.end(), '\n') + std::count(noise.begin(), noise.end(), '\r'));
+
+  const TVerbs verbs = LoadVerbList(noise);
+  EXPECT_LE(verbs.size(), lineEnds + 1);
+  const TIrregularForms forms = LoadIrregulars(noise);
+
+  // Whatever came out conjugates and analyses.
+  const TVerbIndex index(verbs);
+  for (const TVerb& verb : verbs) {
+    for (const std::string& cell : ConjugationGrid(verb, forms)) EXPECT_FALSE(cell.empty());
+    // Typed joined up, every infinitive of the list is found again.
+    std::string joined = verb.Verb;
+    std::erase(joined, '-');
+    if (joined.starts_with("sech ")) continue;
+    EXPECT_EQ(AnalyseVerb(joined, verbs, index).Category, vcListed);
+  }
+}
+
+TEST_F(BadFiles, TheVerbListInTheWorkingFolderIsReadAsAFile) {
+  // Start-up reads "verbes.txt" from the working folder; there, too, a folder is an error.
+  const fs::path previous = fs::current_path();
+  fs::current_path(dir_);
+  fs::create_directory("verbes.txt");
+  TVerbs verbs;
+  EXPECT_THROW(LoadVerbs(verbs), EInOutError);
+  fs::remove("verbes.txt");
+  Write("verbes.txt", VerbLine("goen", 4, "   I"));
+  EXPECT_NO_THROW(LoadVerbs(verbs));
+  fs::current_path(previous);
+  ASSERT_EQ(verbs.size(), 1u);
+  EXPECT_EQ(verbs[0].Verb, "goen");
+}
+
+#ifdef TARVELON_CONJUGATE
+// The command-line conjugator on folders of bad files: it reports a folder in place of a file and
+// conjugates with whatever it can read out of noise.
+class ConjugatorOnBadFiles : public BadFiles {
+ protected:
+  int Run(std::string_view input, std::string* output) {
+    Write("input.txt", input);
+    const std::string command = "cd '" + dir_.string() +
+                                "' && '" TARVELON_CONJUGATE "' <input.txt >output.txt 2>errors.txt";
+    const int status = std::system(command.c_str());
+    std::ifstream out(Path("output.txt"), std::ios::binary);
+    output->assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(ConjugatorOnBadFiles, AFolderInPlaceOfTheIrregularFileEndsWithAnError) {
+  Write("verbes.txt", VerbLine("goen", 4, "   I"));
+  fs::create_directory(Path("irreguliers.txt"));
+  std::string output;
+  EXPECT_EQ(Run("goen\n", &output), 1);
+  std::ifstream errors(Path("errors.txt"));
+  const std::string message((std::istreambuf_iterator<char>(errors)),
+                            std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("irreguliers.txt"), std::string::npos) << message;
+}
+
+TEST_F(ConjugatorOnBadFiles, NoiseInBothFilesStillGivesOneLinePerRequest) {
+  std::mt19937 random(7);
+  std::string noise(256 * 1024, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  Write("verbes.txt", noise);
+  Write("irreguliers.txt", noise);
+  std::string output;
+  ASSERT_EQ(Run("goen\nsech \xEB\xEB\xEB\xEB\nabidden\n\xFF\xFE\xFD\xFC\xFB\n", &output), 0);
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 4);
+}
+#endif
+
+}  // namespace
