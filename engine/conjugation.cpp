@@ -1,6 +1,7 @@
 #include "conjugation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "spelling.h"
 #include "tables.h"
@@ -33,17 +34,41 @@ TSplitVerb SplitAtHyphen(const TVerb& verb) {
   return split;
 }
 
-// The verb form without pronouns for a verb that is not irregular.
-std::string RegularForm(const TVerb& verb, const std::string& stemSource, int n, int person) {
-  // The stem is the infinitive less its last two letters; a one-letter infinitive stays whole.
-  const auto letters = static_cast<long long>(LetterLength(stemSource));
-  std::string stem = LettersFrom(stemSource, 1, letters - 2);
-  std::string ending(Endings(n, person));
+// What the persons of one verb share, worked out once: the split at the prefix, the stem, and
+// the stem as adjusted before each ending (the six persons have only three endings).
+class TPreparedVerb {
+ public:
+  explicit TPreparedVerb(const TVerb& verb) : split(SplitAtHyphen(verb)) {
+    // The stem is the infinitive less its last two letters; a one-letter infinitive stays whole.
+    const auto letters = static_cast<long long>(LetterLength(split.stemSource));
+    stem = LettersFrom(split.stemSource, 1, letters - 2);
+  }
 
+  const std::string& AdjustedStem(std::string_view ending) {
+    for (std::size_t i = 0; i < adjustedCount_; ++i) {
+      if (adjusted_[i].first == ending) return adjusted_[i].second;
+    }
+    if (adjustedCount_ == adjusted_.size()) adjustedCount_ = 0;  // never with six persons
+    adjusted_[adjustedCount_] = {ending, AdjustStem(stem, ending)};
+    return adjusted_[adjustedCount_++].second;
+  }
+
+  TSplitVerb split;
+  std::string stem;
+
+ private:
+  std::array<std::pair<std::string_view, std::string>, 6> adjusted_;
+  std::size_t adjustedCount_ = 0;
+};
+
+// The verb form without pronouns for a verb that is not irregular.
+std::string RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int person) {
   if (verb.Conjugation == "M" && n == 1 && (person == 2 || person == 3)) {
     return person == 2 ? verb.Sg2 : verb.Sg3;  // stored whole, prefix included where it belongs
   }
-  if (verb.Conjugation != "R") stem = AdjustStem(stem, ending);
+  std::string ending(Endings(n, person));
+  std::string stem =
+      verb.Conjugation != "R" ? prepared.AdjustedStem(Endings(n, person)) : prepared.stem;
   if (!stem.empty()) {
     const char last = stem.back();
     if (last == 't' && ending == "t") ending.clear();
@@ -59,12 +84,15 @@ bool IsImpersonal(const TVerb& verb) {
   return AsciiUpper(verb.Usage) == "I";
 }
 
-std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
-                            std::string_view gender, const TIrregularForms& irregulars) {
+namespace {
+
+// ConjugatePerson over a prepared record, which the grid's six calls share.
+std::string Conjugate(const TVerb& verb, TPreparedVerb& prepared, std::string_view number,
+                      int person, std::string_view gender, const TIrregularForms& irregulars) {
   // Callers pass 1 to 3; anything else is taken as the nearest person rather than read past the
   // tables.
   person = std::clamp(person, 1, 3);
-  TSplitVerb split = SplitAtHyphen(verb);
+  const TSplitVerb& split = prepared.split;
   const int n = number == "singulier" ? 1 : 2;
 
   std::string subject(Pronouns(n, person));
@@ -87,19 +115,34 @@ std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
   if (verb.Conjugation == "I") {
     const std::string key = std::string(n == 1 ? "sg" : "pl") + static_cast<char>('0' + person);
     form = irregulars.ReadString(split.base, key, "");
-    if (verb.PrefixKind == "I") {
-      split.prefix = ApplyNRule(split.prefix, form);
-      form = split.prefix + form;
-    }
+    if (verb.PrefixKind == "I") form = ApplyNRule(split.prefix, form) + form;
   } else {
-    form = RegularForm(verb, split.stemSource, n, person);
+    form = RegularForm(verb, prepared, n, person);
   }
 
   // Subject pronoun, form, reflexive pronoun, separable prefix, the n-rule at every join.
-  std::string result = ApplyNRule(subject, form) + " " + form;
-  if (verb.Usage == "P") result = ApplyNRule(result, reflexive) + " " + reflexive;
-  if (verb.PrefixKind == "S") result = ApplyNRule(result, split.prefix) + " " + split.prefix;
+  std::string result = ApplyNRule(subject, form);
+  result += ' ';
+  result += form;
+  if (verb.Usage == "P") {
+    result = ApplyNRule(result, reflexive);
+    result += ' ';
+    result += reflexive;
+  }
+  if (verb.PrefixKind == "S") {
+    result = ApplyNRule(result, split.prefix);
+    result += ' ';
+    result += split.prefix;
+  }
   return result;
+}
+
+}  // namespace
+
+std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
+                            std::string_view gender, const TIrregularForms& irregulars) {
+  TPreparedVerb prepared(verb);
+  return Conjugate(verb, prepared, number, person, gender, irregulars);
 }
 
 std::string FormatInfinitive(std::string_view verb, std::string_view usage) {
@@ -114,15 +157,16 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage) {
 
 std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars) {
   std::array<std::string, 6> cells;
+  TPreparedVerb prepared(verb);
   if (IsImpersonal(verb)) {
     cells.fill("------");
-    cells[2] = ConjugatePerson(verb, Numbers[0], 3, "n", irregulars);
+    cells[2] = Conjugate(verb, prepared, Numbers[0], 3, "n", irregulars);
     return cells;
   }
   std::size_t cell = 0;
   for (std::string_view number : Numbers) {
     for (int person = 1; person <= 3; ++person) {
-      cells[cell++] = ConjugatePerson(verb, number, person, "m", irregulars);
+      cells[cell++] = Conjugate(verb, prepared, number, person, "m", irregulars);
     }
   }
   return cells;

@@ -31,11 +31,11 @@ bool IsDoublingVowel(std::string_view letter) {
 std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
   // The three letters are taken once, from the stem as passed; the rules test these even after
   // an earlier rule has changed the stem.
+  const std::string E = FirstLetter(ending);
+  if (E != "s" && E != "t") return std::string(stemIn);
   const std::string L = LetterFromEnd(stemIn, 1);
   const std::string P = LetterFromEnd(stemIn, 2);
-  const std::string E = FirstLetter(ending);
   std::string stem(stemIn);
-  if (E != "s" && E != "t") return stem;
 
   // Devoicing of the final consonant.
   if (L == "w") {

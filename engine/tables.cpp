@@ -10,7 +10,11 @@ namespace {
 
 template <std::size_t N>
 bool Contains(const TOneBasedTable<N>& table, std::string_view text) {
-  return std::find(table.begin(), table.end(), text) != table.end();
+  // Length and first byte first: most entries differ there, which spares the full comparison.
+  return std::any_of(table.begin(), table.end(), [&](std::string_view entry) {
+    return entry.size() == text.size() && (text.empty() || entry.front() == text.front()) &&
+           entry == text;
+  });
 }
 
 }  // namespace

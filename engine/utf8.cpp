@@ -1,5 +1,7 @@
 #include "utf8.h"
 
+#include <array>
+
 namespace {
 
 bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
@@ -37,6 +39,16 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
+namespace {
+
+// The size of the letter at `pos` (which must be inside `text`), with the ASCII case, by far the
+// most common, settled without looking at the sequence rules.
+inline std::size_t Step(std::string_view text, std::size_t pos) {
+  return static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : LetterSize(text, pos);
+}
+
+}  // namespace
+
 std::size_t LetterSize(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return 0;
   const auto lead = static_cast<unsigned char>(text[pos]);
@@ -52,13 +64,13 @@ std::size_t LetterSize(std::string_view text, std::size_t pos) {
 
 std::size_t LetterLength(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); pos += LetterSize(text, pos)) ++count;
+  for (std::size_t pos = 0; pos < text.size(); pos += Step(text, pos)) ++count;
   return count;
 }
 
 std::size_t LetterOffset(std::string_view text, std::size_t index) {
   std::size_t pos = 0;
-  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += LetterSize(text, pos);
+  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += Step(text, pos);
   return pos;
 }
 
@@ -82,6 +94,16 @@ std::string DropLastLetters(std::string_view text, std::size_t count) {
 }
 
 std::string LetterFromEnd(std::string_view text, std::size_t fromEnd) {
+  if (fromEnd >= 1 && fromEnd <= 4) {
+    // One pass that keeps where the last four letters start, instead of counting the letters
+    // and then walking to the one wanted.
+    std::array<std::size_t, 4> starts{};
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += Step(text, pos)) starts[count++ % 4] = pos;
+    if (fromEnd > count) return {};
+    const std::size_t start = starts[(count - fromEnd) % 4];
+    return std::string(text.substr(start, LetterSize(text, start)));
+  }
   const std::size_t length = LetterLength(text);
   if (fromEnd == 0 || fromEnd > length) return {};
   const std::size_t start = LetterOffset(text, length - fromEnd);
@@ -119,5 +141,6 @@ std::string ReplaceFirst(std::string_view text, std::string_view from, std::stri
 
 bool StartsWithLetters(std::string_view text, std::string_view prefix) {
   // Compared whole letters: a prefix never takes half of a letter of the text.
-  return FirstLetters(text, LetterLength(prefix)) == prefix;
+  // The same as comparing the first letters of `text` with `prefix`, without building them.
+  return text.starts_with(prefix) && LetterOffset(text, LetterLength(prefix)) == prefix.size();
 }
