@@ -42,7 +42,8 @@ installed=1
 bash tests/install/check-files.sh "" /usr/share /usr/bin /usr/share/doc/tarvelon "$root"
 desktop-file-validate /usr/share/applications/lu.tarvelon.Tarvelon.desktop
 appstreamcli validate --no-net /usr/share/metainfo/lu.tarvelon.Tarvelon.metainfo.xml
-bash tests/install/check-launch.sh /usr/share/applications/lu.tarvelon.Tarvelon.desktop "" /usr/bin question
+# Started as a desktop menu starts it: GLib's launcher reads Exec= and Path= of the entry.
+bash tests/install/check-launch.sh --gio /usr/share/applications/lu.tarvelon.Tarvelon.desktop "" /usr/bin question
 
 remove
 installed=""

@@ -3,7 +3,7 @@
 # Exec=, in the folder of Path=), on a private X server, clicks "Fro" and looks whether the first
 # question appeared: the infinitive is written in black into the silver verb field.
 #
-#   check-launch.sh [--shots DIR] ENTRY ROOT BINDIR EXPECT [FOLDER]
+#   check-launch.sh [--shots DIR] [--gio] ENTRY ROOT BINDIR EXPECT [FOLDER]
 #
 # ENTRY   the installed .desktop file
 # ROOT    the DESTDIR the tree was installed into, empty for an installed package
@@ -11,15 +11,20 @@
 # EXPECT  "question": the question must appear; "none": it must not
 # FOLDER  start the program here instead of in the entry's Path (to try a folder without data)
 # --shots DIR keeps the screenshots before and after the click in DIR.
+# --gio  has GLib's desktop launcher (gio launch ENTRY) start the program, as a desktop's menu
+#        does; only for an installed package (empty ROOT), since it reads Exec= and Path= itself.
 set -euo pipefail
 
-shots=""
-if [[ "${1:-}" == "--shots" ]]; then
-  shots=$2
-  shift 2
-fi
+shots="" gio=""
+while [[ "${1:-}" == --* ]]; do
+  case "$1" in
+    --shots) shots=$2; shift 2 ;;
+    --gio) gio=1; shift ;;
+    *) echo "unknown option $1" >&2; exit 2 ;;
+  esac
+done
 if (($# < 4)); then
-  echo "usage: $0 [--shots DIR] ENTRY ROOT BINDIR question|none [FOLDER]" >&2
+  echo "usage: $0 [--shots DIR] [--gio] ENTRY ROOT BINDIR question|none [FOLDER]" >&2
   exit 2
 fi
 entry=$1 root=$2 bindir=$3 expect=$4 folder=${5:-}
@@ -28,7 +33,8 @@ entry=$1 root=$2 bindir=$3 expect=$4 folder=${5:-}
 if [[ -z "${TARVELON_CHECK_XVFB:-}" ]]; then
   export TARVELON_CHECK_XVFB=1
   args=()
-  [[ -n "$shots" ]] && args=(--shots "$shots")
+  [[ -n "$shots" ]] && args+=(--shots "$shots")
+  [[ -n "$gio" ]] && args+=(--gio)
   exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
     "$0" "${args[@]}" "$@"
 fi
@@ -61,7 +67,9 @@ fi
 [[ -x "$binary" ]] || fail "Exec=$exec_line: $binary is not an installed program"
 [[ -d "$root$path" ]] || fail "Path=$path: $root$path is no folder"
 workdir=${folder:-$root$path}
-echo "starting $binary in $workdir"
+if [[ -n "$gio" && (-n "$root" || -n "$folder") ]]; then
+  fail "--gio starts the entry as installed: no ROOT, no FOLDER"
+fi
 
 work=$(mktemp -d)
 pid=""
@@ -78,8 +86,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-(cd "$workdir" && exec "$binary") >"$work/program.log" 2>&1 &
-pid=$!
+if [[ -n "$gio" ]]; then
+  echo "gio launch $entry"
+  gio launch "$entry" >"$work/program.log" 2>&1 || fail "gio launch failed: $(cat "$work/program.log")"
+else
+  echo "starting $binary in $workdir"
+  (cd "$workdir" && exec "$binary") >"$work/program.log" 2>&1 &
+  pid=$!
+fi
 
 # The first window to appear is the main window, by its caption "Lëtzebuergesch Verben: Indikativ
 # Präsens", or the report of a start-up failure (a missing verb list).
@@ -106,6 +120,15 @@ else
     exit 0
   fi
 fi
+
+# The window belongs to the installed program, running in the folder it was meant to start in.
+window_pid=$(xdotool getwindowpid "$window")
+[[ -z "$pid" ]] && pid=$window_pid
+[[ "$window_pid" == "$pid" ]] || fail "the window belongs to process $window_pid, not to $pid"
+[[ "$(readlink "/proc/$pid/exe")" == "$(realpath "$binary")" ]] ||
+  fail "the window's program is $(readlink "/proc/$pid/exe"), not $binary"
+[[ "$(readlink "/proc/$pid/cwd")" == "$(realpath "$workdir")" ]] ||
+  fail "the program runs in $(readlink "/proc/$pid/cwd"), not in $workdir"
 sleep 1
 
 # The verb field and the person field are the only silver (192, 192, 192) areas of the window;
