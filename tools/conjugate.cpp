@@ -36,6 +36,9 @@ int main() {
   const TVerbIndex index(verbs);
 
   std::ios::sync_with_stdio(false);
+  // std::cin is tied to std::cout, which would flush the output, one write per verb, before
+  // every line read.
+  std::cin.tie(nullptr);
   std::string line;
   std::string out;
   while (std::getline(std::cin, line)) {
