@@ -129,6 +129,12 @@ window_pid=$(xdotool getwindowpid "$window")
   fail "the window's program is $(readlink "/proc/$pid/exe"), not $binary"
 [[ "$(readlink "/proc/$pid/cwd")" == "$(realpath "$workdir")" ]] ||
   fail "the program runs in $(readlink "/proc/$pid/cwd"), not in $workdir"
+# A desktop finds the entry (and its icon) of a window by the window's class.
+wm_class=$(entry_key StartupWMClass)
+if [[ -n "$wm_class" ]]; then
+  xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+    fail "the window's class is not $wm_class: $(xprop -id "$window" WM_CLASS)"
+fi
 sleep 1
 
 # The verb field and the person field are the only silver (192, 192, 192) areas of the window;
