@@ -149,6 +149,46 @@ inline std::string CapitalizeFirst(std::string_view word) {
   return first + rest;
 }
 
+// All but the last `count` letters.
+inline std::string DropLast(std::string_view text, std::size_t count) {
+  const std::vector<std::string_view> letters = Letters(text);
+  return count >= letters.size() ? "" : Join(letters, 0, letters.size() - count);
+}
+
+inline std::string LetterFromEnd(std::string_view text, std::size_t fromEnd) {
+  const std::vector<std::string_view> letters = Letters(text);
+  return fromEnd >= 1 && fromEnd <= letters.size() ? std::string(letters[letters.size() - fromEnd])
+                                                   : "";
+}
+
+// The three stem rules in their order; L, P and E are taken once, before any rule runs.
+inline std::string AdjustStem(std::string_view passed, std::string_view ending) {
+  const std::string L = LetterFromEnd(passed, 1);
+  const std::string P = LetterFromEnd(passed, 2);
+  const std::string E = FirstLetter(ending);
+  std::string stem(passed);
+  if (E != "s" && E != "t") return stem;
+
+  if (L == "w") {
+    stem = DropLast(stem, 1) + "f";
+  } else if (L == "d") {
+    stem = P == "d" ? DropLast(stem, 2) + "tt" : DropLast(stem, 1) + "t";
+  }
+
+  if ((L == "m" || L == "n") && IsOneOf(P, Consonants) && P != L) {
+    stem = DropLast(stem, 1) + "e" + L;
+    if (stem.size() >= 5 && stem.substr(stem.size() - 5) == "ootem") {
+      stem.replace(stem.find("ootem"), 5, "otem");
+    }
+  }
+
+  if (stem == "mix" || stem == "box") return stem;
+  if (!IsOneOf(L, Consonants)) return stem;
+  if (!IsOneOf(P, {"i", "u", "o", "a", "ä", "ö", "ü"})) return stem;
+  if (stem.size() != 2 && !IsOneOf(LetterFromEnd(stem, 3), Consonants)) return stem;
+  return DropLast(stem, 2) + (L == "r" ? P + "e" + L : P + P + L);
+}
+
 struct TSplit {
   std::string Base, Prefix, Kind;
   friend bool operator==(const TSplit&, const TSplit&) = default;

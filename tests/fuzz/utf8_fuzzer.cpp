@@ -139,12 +139,9 @@ void CheckWordOps(std::string_view text, std::string_view other, std::string_vie
   FUZZ_CHECK(IsConsonant(text) == ref::IsOneOf(text, ref::Consonants));
   FUZZ_CHECK(IsNRuleConsonant(text) == ref::IsOneOf(text, ref::NRuleConsonants));
 
-  // The stem changes only before an ending that begins with "s" or "t".
   for (std::string_view ending : {std::string_view("en"), std::string_view("s"),
                                   std::string_view("t"), std::string_view(""), other}) {
-    const std::string stem = AdjustStem(text, ending);
-    const std::string first = ref::FirstLetter(ending);
-    if (first != "s" && first != "t") FUZZ_CHECK(stem == text);
+    FUZZ_CHECK(AdjustStem(text, ending) == ref::AdjustStem(text, ending));
   }
 }
 
