@@ -83,7 +83,8 @@ TPrefixSplit SplitPrefix(std::string_view verb) {
   for (std::string_view entry : SeparablePrefixes) {
     // A verb that does not begin with the entry's bytes (less a final n) takes neither form of
     // it; this byte test spares most entries the letter-by-letter comparisons below.
-    if (!verb.starts_with(entry.ends_with('n') ? entry.substr(0, entry.size() - 1) : entry)) {
+    if (verb.empty() || verb.front() != entry.front() ||
+        !verb.starts_with(entry.ends_with('n') ? entry.substr(0, entry.size() - 1) : entry)) {
       continue;
     }
     // "abidden" is "an" + "bidden": the n of the prefix fell before an n-rule consonant. The
@@ -103,7 +104,10 @@ TPrefixSplit SplitPrefix(std::string_view verb) {
     return {std::move(rest), std::string(entry), "S"};
   }
   for (std::string_view entry : InseparablePrefixes) {
-    if (!verb.starts_with(entry) || !StartsWithLetters(verb, entry)) continue;
+    if (verb.empty() || verb.front() != entry.front() || !verb.starts_with(entry) ||
+        !StartsWithLetters(verb, entry)) {
+      continue;
+    }
     std::string rest = LettersFrom(verb, static_cast<long long>(LetterLength(entry)) + 1, -1);
     if (IsIerenLoan(rest)) continue;
     return {std::move(rest), std::string(entry), "I"};

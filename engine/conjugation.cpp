@@ -66,16 +66,19 @@ std::string RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int p
   if (verb.Conjugation == "M" && n == 1 && (person == 2 || person == 3)) {
     return person == 2 ? verb.Sg2 : verb.Sg3;  // stored whole, prefix included where it belongs
   }
-  std::string ending(Endings(n, person));
-  std::string stem =
-      verb.Conjugation != "R" ? prepared.AdjustedStem(Endings(n, person)) : prepared.stem;
+  std::string_view ending = Endings(n, person);
+  const std::string& stem = verb.Conjugation != "R" ? prepared.AdjustedStem(ending) : prepared.stem;
   if (!stem.empty()) {
     const char last = stem.back();
-    if (last == 't' && ending == "t") ending.clear();
-    if ((last == 's' || last == 'z' || last == 'x') && ending == "s") ending.clear();
+    if (last == 't' && ending == "t") ending = {};
+    if ((last == 's' || last == 'z' || last == 'x') && ending == "s") ending = {};
   }
   if (stem.ends_with("ee") && ending == "en") ending = "ën";
-  return stem + ending;
+  std::string form;
+  form.reserve(stem.size() + ending.size());
+  form += stem;
+  form += ending;
+  return form;
 }
 
 }  // namespace

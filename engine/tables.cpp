@@ -29,7 +29,7 @@ bool IsNRuleConsonant(std::string_view letter) {
 
 bool IsIerenLoan(std::string_view verb) {
   // Seven bytes, not six letters: "é" takes two.
-  if (LastBytes(verb, 7) != "éieren") return false;
+  if (!verb.ends_with("éieren")) return false;
   return !Contains(IerenExceptions, verb);
 }
 
