@@ -41,6 +41,72 @@ std::string ExpectedPronoun(const TVerb& verb, std::string_view number, int pers
   return pronoun;
 }
 
+// ConjugatePerson step by step: prefix, pronouns, form, assembly.
+std::string ReferenceConjugate(const TVerb& verb, std::string_view number, int person,
+                               std::string_view gender, const TIrregularForms& irregulars) {
+  person = std::clamp(person, 1, 3);
+  std::string prefix, base = verb.Verb, stemSource = verb.Verb;
+  if (verb.PrefixKind == "S" || verb.PrefixKind == "I") {
+    const std::size_t hyphen = verb.Verb.find('-');
+    if (hyphen != std::string::npos) {
+      prefix = verb.Verb.substr(0, hyphen);
+      base = verb.Verb.substr(hyphen + 1);
+    }
+    if (verb.PrefixKind == "I") {
+      prefix = ref::ApplyNRule(prefix, base);
+      stemSource = prefix + base;
+    } else {
+      stemSource = base;
+    }
+  }
+
+  const int n = number == "singulier" ? 1 : 2;
+  std::string subject(Pronouns(n, person));
+  std::string reflexive(ReflexivePronouns(n, person));
+  if (verb.ReflexiveCase == "D") {
+    if (reflexive == "mech") reflexive = "mir";
+    if (reflexive == "dech") reflexive = "dir";
+  }
+  if (subject == "hien") {
+    if (verb.Usage == "I" || verb.Usage == "i") {
+      subject = "ët";
+    } else if (gender == "f") {
+      subject = "si";
+    } else if (gender == "n") {
+      subject = "hatt";
+    }
+  }
+
+  std::string form;
+  if (verb.Conjugation == "I") {
+    const std::string key = (n == 1 ? "sg" : "pl") + std::to_string(person);
+    form = irregulars.ReadString(base, key, "");
+    if (verb.PrefixKind == "I") form = ref::ApplyNRule(prefix, form) + form;
+  } else if (verb.Conjugation == "M" && n == 1 && person != 1) {
+    form = person == 2 ? verb.Sg2 : verb.Sg3;
+  } else {
+    // A one-letter stem source is its own stem; otherwise the last two letters go.
+    const std::size_t letters = ref::Letters(stemSource).size();
+    std::string stem = letters == 1 ? stemSource : ref::DropLast(stemSource, 2);
+    std::string ending(Endings(n, person));
+    if (verb.Conjugation != "R") stem = ref::AdjustStem(stem, ending);
+    if (stem.ends_with("t") && ending == "t") ending = "";
+    if ((stem.ends_with("s") || stem.ends_with("z") || stem.ends_with("x")) && ending == "s") {
+      ending = "";
+    }
+    if (ref::LetterFromEnd(stem, 1) == "e" && ref::LetterFromEnd(stem, 2) == "e" &&
+        ending == "en") {
+      ending = "ën";
+    }
+    form = stem + ending;
+  }
+
+  std::string result = ref::ApplyNRule(subject, form) + " " + form;
+  if (verb.Usage == "P") result = ref::ApplyNRule(result, reflexive) + " " + reflexive;
+  if (verb.PrefixKind == "S") result = ref::ApplyNRule(result, prefix) + " " + prefix;
+  return result;
+}
+
 void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars) {
   const bool impersonal = IsImpersonal(verb);
   const std::string upperUsage = verb.Usage == "i" ? "I" : verb.Usage;
@@ -60,6 +126,7 @@ void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars) {
     const bool startsWithPronoun =
         form.starts_with(pronoun + " ") || (pronoun == "hien" && form.starts_with("hie "));
     FUZZ_CHECK(startsWithPronoun);
+    FUZZ_CHECK(form == ReferenceConjugate(verb, q.number, q.person, q.gender, irregulars));
     if (verb.PrefixKind == "S") {
       const std::size_t hyphen = verb.Verb.find('-');
       const std::string prefix = hyphen == std::string::npos ? "" : verb.Verb.substr(0, hyphen);
