@@ -61,6 +61,18 @@ class TPreparedVerb {
   std::size_t adjustedCount_ = 0;
 };
 
+// Appends a blank and `part` to `text`, after applying the n-rule to `text` before `part`. The
+// rule removes at most two letters "n" from the end, so only the last two bytes go through it,
+// and the text built so far is not copied.
+void JoinWithNRule(std::string& text, std::string_view part) {
+  const std::size_t keep = text.size() - std::min<std::size_t>(text.size(), 2);
+  const std::string end = ApplyNRule(std::string_view(text).substr(keep), part);
+  text.resize(keep);
+  text += end;
+  text += ' ';
+  text += part;
+}
+
 // The verb form without pronouns for a verb that is not irregular.
 std::string RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int person) {
   if (verb.Conjugation == "M" && n == 1 && (person == 2 || person == 3)) {
@@ -98,11 +110,12 @@ std::string Conjugate(const TVerb& verb, TPreparedVerb& prepared, std::string_vi
   const TSplitVerb& split = prepared.split;
   const int n = number == "singulier" ? 1 : 2;
 
-  std::string subject(Pronouns(n, person));
-  std::string reflexive(ReflexivePronouns(n, person));
+  std::string_view subject = Pronouns(n, person);
+  std::string_view reflexive = ReflexivePronouns(n, person);
+  std::string dative;
   if (verb.ReflexiveCase == "D") {
-    reflexive = ReplaceFirst(reflexive, "mech", "mir");
-    reflexive = ReplaceFirst(reflexive, "dech", "dir");
+    dative = ReplaceFirst(ReplaceFirst(reflexive, "mech", "mir"), "dech", "dir");
+    reflexive = dative;
   }
   if (subject == "hien") {
     if (IsImpersonal(verb)) {
@@ -124,19 +137,12 @@ std::string Conjugate(const TVerb& verb, TPreparedVerb& prepared, std::string_vi
   }
 
   // Subject pronoun, form, reflexive pronoun, separable prefix, the n-rule at every join.
-  std::string result = ApplyNRule(subject, form);
-  result += ' ';
-  result += form;
-  if (verb.Usage == "P") {
-    result = ApplyNRule(result, reflexive);
-    result += ' ';
-    result += reflexive;
-  }
-  if (verb.PrefixKind == "S") {
-    result = ApplyNRule(result, split.prefix);
-    result += ' ';
-    result += split.prefix;
-  }
+  std::string result;
+  result.reserve(subject.size() + form.size() + reflexive.size() + split.prefix.size() + 3);
+  result += subject;
+  JoinWithNRule(result, form);
+  if (verb.Usage == "P") JoinWithNRule(result, reflexive);
+  if (verb.PrefixKind == "S") JoinWithNRule(result, split.prefix);
   return result;
 }
 
