@@ -10,10 +10,10 @@ build=${TARVELON_PACKAGE_BUILD_DIR:-build-pkg}
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
 
-# The package is built from a tree of its own, configured for its final prefix /usr: the menu
-# entry's Path is written from it.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DTARVELON_BUILD_TESTS=OFF -DTARVELON_BUILD_BENCHMARKS=OFF
+# A tree of its own, without tests, with the default prefix: the package installs into /usr all
+# the same, and the menu entry's Path is written for /usr when CPack installs it.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVELON_BUILD_TESTS=OFF \
+  -DTARVELON_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j"$(nproc)"
 rm -f "$build"/tarvelon_*.deb
 (cd "$build" && cpack -G DEB)
