@@ -96,7 +96,8 @@ std::string RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int p
 }  // namespace
 
 bool IsImpersonal(const TVerb& verb) {
-  return AsciiUpper(verb.Usage) == "I";
+  // The same as upper-casing the ASCII letters and comparing with "I", without the copy.
+  return verb.Usage == "I" || verb.Usage == "i";
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "spelling.h"
 
 #include <array>
+#include <utility>
 
 #include "tables.h"
 #include "utf8.h"
@@ -26,15 +27,29 @@ bool IsDoublingVowel(std::string_view letter) {
   return false;
 }
 
+// The last and the second-last letter of `text` (empty where it has fewer letters), found in one
+// pass over it.
+std::pair<std::string_view, std::string_view> LastTwoLetters(std::string_view text) {
+  constexpr std::size_t kNone = std::string_view::npos;
+  std::size_t last = kNone, secondLast = kNone;
+  for (std::size_t pos = 0; pos < text.size(); pos += LetterSize(text, pos)) {
+    secondLast = last;
+    last = pos;
+  }
+  const auto letterAt = [&](std::size_t start) {
+    return start == kNone ? std::string_view() : text.substr(start, LetterSize(text, start));
+  };
+  return {letterAt(last), letterAt(secondLast)};
+}
+
 }  // namespace
 
 std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
   // The three letters are taken once, from the stem as passed; the rules test these even after
   // an earlier rule has changed the stem.
-  const std::string E = FirstLetter(ending);
+  const std::string_view E = ending.substr(0, LetterSize(ending, 0));
   if (E != "s" && E != "t") return std::string(stemIn);
-  const std::string L = LetterFromEnd(stemIn, 1);
-  const std::string P = LetterFromEnd(stemIn, 2);
+  const auto [L, P] = LastTwoLetters(stemIn);
   std::string stem(stemIn);
 
   // Devoicing of the final consonant.
@@ -46,7 +61,7 @@ std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
 
   // An "e" between a consonant and a final "m" or "n": "rechn" -> "rechen", "ootm" -> "otem".
   if ((L == "m" || L == "n") && IsConsonant(P) && P != L) {
-    stem = DropLastLetters(stem, 1) + "e" + L;
+    stem = DropLastLetters(stem, 1) + "e" + std::string(L);
     if (LastBytes(stem, 5) == "ootem") stem = ReplaceFirst(stem, "ootem", "otem");
   }
 
@@ -57,5 +72,6 @@ std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
   // Bytes, not letters: a two-letter stem with "ä", "ö" or "ü" is three bytes and goes through
   // the test, which then finds no third-last letter.
   if (stem.size() != 2 && !IsConsonant(LetterFromEnd(stem, 3))) return stem;
-  return DropLastLetters(stem, 2) + (L == "r" ? P + "e" + L : P + P + L);
+  const std::string l(L), p(P);
+  return DropLastLetters(stem, 2) + (L == "r" ? p + "e" + l : p + p + l);
 }
