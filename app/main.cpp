@@ -1,4 +1,5 @@
 // Tarvelon: exercises on the present indicative of Luxembourgish verbs.
+#include <QIcon>
 #include <exception>
 
 #include "application.h"
@@ -7,6 +8,9 @@
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
+  // The installed menu entry and icon; desktops use them to link the window to its entry.
+  QGuiApplication::setDesktopFileName("lu.tarvelon.Tarvelon");
+  QApplication::setWindowIcon(QIcon::fromTheme("lu.tarvelon.Tarvelon"));
   TStdRandomSource random;
   try {
     TStartup windows(app.GetDialogs(), random, MillisecondTicks);
