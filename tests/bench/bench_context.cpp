@@ -36,6 +36,10 @@ const Context& MakeContext(const std::filesystem::path& sourceDir) {
   const std::string largeList = GrownVerbList(c.shippedList, kLargeListLines);
   c.largeListFile = dir / "verbes-100000.txt";
   WriteFile(c.largeListFile, largeList);
+  c.largeDataDir = dir / "data-100000";
+  std::filesystem::create_directory(c.largeDataDir);
+  WriteFile(c.largeDataDir / "verbes.txt", largeList);
+  WriteFile(c.largeDataDir / "irreguliers.txt", shippedIrregulars);
   c.irregularsFile = dir / "irreguliers-10000.txt";
   WriteFile(c.irregularsFile, GeneratedIrregulars(kIrregularSections));
 

@@ -23,8 +23,9 @@ struct Context {
   bool shippedIrregularsIsStandIn = false;
   std::string shippedList;  // bytes
   std::filesystem::path shippedListFile, largeListFile, irregularsFile;
-  // A working directory holding "verbes.txt" and "irreguliers.txt" as shipped.
-  std::filesystem::path dataDir;
+  // A working directory holding "verbes.txt" and "irreguliers.txt" as shipped, and one whose
+  // "verbes.txt" is the list of 100,000 lines.
+  std::filesystem::path dataDir, largeDataDir;
   // 10,000 verbs that neither list holds, one per line, and an empty file.
   std::vector<std::string> unlisted;
   std::filesystem::path unlistedFile, emptyFile;

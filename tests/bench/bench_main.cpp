@@ -5,6 +5,7 @@
 // random interleaving and reads the medians, so that a burst of load on a shared machine does not
 // fall on one side of a ratio only.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
   bench::RegisterEngineBenchmarks();
   bench::RegisterProcessBenchmarks(TARVELON_CONJUGATE, TARVELON_STARTUP_HOST, TARVELON_BARE_WINDOW);
 
-  bench::RatioReporter reporter;
+  // Colours only on a terminal: the report is often kept in a file.
+  bench::RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                      : benchmark::ConsoleReporter::OO_Tabular);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return reporter.PrintTargets(std::cout) ? 0 : 2;

@@ -144,11 +144,11 @@ class Spawner {
 
 Spawner spawner;
 
-void RunProgram(benchmark::State& state, std::string program, std::filesystem::path input) {
-  const Context& c = GetContext();
+void RunProgram(benchmark::State& state, std::string program, std::filesystem::path workDir,
+                std::filesystem::path input) {
   double peak = 0, cpu = 0;
   for (auto _ : state) {
-    const ChildRun run = spawner.Run(program, c.dataDir.string(), input.string());
+    const ChildRun run = spawner.Run(program, workDir.string(), input.string());
     if (!run.ok) {
       state.SkipWithError((program + " did not run to a clean exit").c_str());
       break;
@@ -174,20 +174,29 @@ void RegisterProcessBenchmarks(const std::string& conjugate, const std::string& 
   const Context& c = GetContext();
   using benchmark::kMillisecond;
   if (!conjugate.empty()) {
-    benchmark::RegisterBenchmark("ConjugateProcess/10000", RunProgram, conjugate, c.unlistedFile)
+    benchmark::RegisterBenchmark("ConjugateProcess/10000", RunProgram, conjugate, c.dataDir,
+                                 c.unlistedFile)
         ->UseManualTime()
         ->Unit(kMillisecond);
-    benchmark::RegisterBenchmark("ConjugateProcess/empty", RunProgram, conjugate, c.emptyFile)
+    benchmark::RegisterBenchmark("ConjugateProcess/empty", RunProgram, conjugate, c.dataDir,
+                                 c.emptyFile)
         ->UseManualTime()
         ->Unit(kMillisecond);
   }
   if (!startupHost.empty() && !bareWindow.empty()) {
     // Qt starts in tens of milliseconds; a fixed count keeps the run short and the two equal.
-    benchmark::RegisterBenchmark("Startup/tarvelon", RunProgram, startupHost, c.emptyFile)
+    benchmark::RegisterBenchmark("Startup/tarvelon", RunProgram, startupHost, c.dataDir,
+                                 c.emptyFile)
         ->UseManualTime()
         ->Iterations(20)
         ->Unit(kMillisecond);
-    benchmark::RegisterBenchmark("Startup/bare", RunProgram, bareWindow, c.emptyFile)
+    // Not a target, but the list may be a teacher's: the same start-up over 100,000 verbs.
+    benchmark::RegisterBenchmark("Startup/tarvelon-100000", RunProgram, startupHost, c.largeDataDir,
+                                 c.emptyFile)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("Startup/bare", RunProgram, bareWindow, c.dataDir, c.emptyFile)
         ->UseManualTime()
         ->Iterations(20)
         ->Unit(kMillisecond);

@@ -14,6 +14,7 @@ namespace bench {
 // iteration (the median when there are repetitions) and its counters.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
   void ReportRuns(const std::vector<Run>& runs) override;
 
   // Prints each target with its measured ratio and whether it is met; a target whose

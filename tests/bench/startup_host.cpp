@@ -1,6 +1,7 @@
 // The desktop program's start-up, stopped at its first question: what app/main.cpp does, then
 // one click of btQuestion, one paint of the window, and the end. The working directory must hold
 // the data files.
+#include <QIcon>
 #include <QTimer>
 #include <exception>
 
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName("lu.tarvelon.Tarvelon");
+  QApplication::setWindowIcon(QIcon::fromTheme("lu.tarvelon.Tarvelon"));
   TStdRandomSource random;
   try {
     TStartup windows(app.GetDialogs(), random, MillisecondTicks);
