@@ -65,6 +65,12 @@ class TPreparedVerb {
 // rule removes at most two letters "n" from the end, so only the last two bytes go through it,
 // and the text built so far is not copied.
 void JoinWithNRule(std::string& text, std::string_view part) {
+  if (!text.ends_with('n')) {
+    // Nothing for the rule to remove.
+    text += ' ';
+    text += part;
+    return;
+  }
   const std::size_t keep = text.size() - std::min<std::size_t>(text.size(), 2);
   const std::string end = ApplyNRule(std::string_view(text).substr(keep), part);
   text.resize(keep);
