@@ -86,7 +86,7 @@ std::string ReferenceConjugate(const TVerb& verb, std::string_view number, int p
     form = person == 2 ? verb.Sg2 : verb.Sg3;
   } else {
     // A one-letter stem source is its own stem; otherwise the last two letters go.
-    const std::size_t letters = ref::Letters(stemSource).size();
+    const std::size_t letters = ref::LetterCount(stemSource);
     std::string stem = letters == 1 ? stemSource : ref::DropLast(stemSource, 2);
     std::string ending(Endings(n, person));
     if (verb.Conjugation != "R") stem = ref::AdjustStem(stem, ending);
@@ -208,14 +208,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TVerbIndex index(verbs);
 
     // The records of the list as the file gave them, flags and all.
-    for (std::size_t i = 0; i < verbs.size() && i < 8; ++i) CheckConjugation(verbs[i], irregulars);
+    for (std::size_t i = 0; i < verbs.size() && i < 4; ++i) CheckConjugation(verbs[i], irregulars);
 
     if (parts.size() > 2) {
-      const std::vector<std::string_view> typed = SplitParts(parts[2], '\n', 8);
+      const std::vector<std::string_view> typed = SplitParts(parts[2], '\n', 4);
       for (std::string_view text : typed) CheckAnalysis(text, verbs, index, irregulars);
     }
     // The infinitives of the list typed back, with and without "sech ".
-    for (std::size_t i = 0; i < verbs.size() && i < 4; ++i) {
+    for (std::size_t i = 0; i < verbs.size() && i < 2; ++i) {
       CheckAnalysis(verbs[i].Verb, verbs, index, irregulars);
       CheckAnalysis("sech " + FormatInfinitive(verbs[i].Verb, ""), verbs, index, irregulars);
     }

@@ -73,10 +73,7 @@ inline std::string Join(const std::vector<std::string_view>& letters, std::size_
 // True when a letter of `text` starts at byte `offset` (or `offset` is the end of the text).
 inline bool IsLetterBoundary(std::string_view text, std::size_t offset) {
   std::size_t pos = 0;
-  for (std::string_view letter : Letters(text)) {
-    if (pos == offset) return true;
-    pos += letter.size();
-  }
+  while (pos < offset && pos < text.size()) pos += LetterSize(text, pos);
   return pos == offset;
 }
 
@@ -149,16 +146,30 @@ inline std::string CapitalizeFirst(std::string_view word) {
   return first + rest;
 }
 
+inline std::size_t LetterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += LetterSize(text, pos)) ++count;
+  return count;
+}
+
+// Byte offset where letter number `index` (from 0) starts; the text's size past the last one.
+inline std::size_t LetterStart(std::string_view text, std::size_t index) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += LetterSize(text, pos);
+  return pos;
+}
+
 // All but the last `count` letters.
 inline std::string DropLast(std::string_view text, std::size_t count) {
-  const std::vector<std::string_view> letters = Letters(text);
-  return count >= letters.size() ? "" : Join(letters, 0, letters.size() - count);
+  const std::size_t letters = LetterCount(text);
+  return count >= letters ? "" : std::string(text.substr(0, LetterStart(text, letters - count)));
 }
 
 inline std::string LetterFromEnd(std::string_view text, std::size_t fromEnd) {
-  const std::vector<std::string_view> letters = Letters(text);
-  return fromEnd >= 1 && fromEnd <= letters.size() ? std::string(letters[letters.size() - fromEnd])
-                                                   : "";
+  const std::size_t letters = LetterCount(text);
+  if (fromEnd < 1 || fromEnd > letters) return "";
+  const std::size_t start = LetterStart(text, letters - fromEnd);
+  return std::string(text.substr(start, LetterSize(text, start)));
 }
 
 // The three stem rules in their order; L, P and E are taken once, before any rule runs.
