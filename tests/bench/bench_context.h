@@ -1,6 +1,7 @@
 // The files every benchmark works on, made once per run in a scratch directory.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,12 @@ struct Context {
   std::vector<std::string> unlisted;
   std::filesystem::path unlistedFile, emptyFile;
 };
+
+// The fastest of a benchmark's repetitions, the one least disturbed by other work on the machine:
+// the statistic that the target ratios are taken from.
+inline double Fastest(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
 
 // Builds the files; `sourceDir` is the checkout, whose data/ holds the shipped files.
 const Context& MakeContext(const std::filesystem::path& sourceDir);

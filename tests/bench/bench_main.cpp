@@ -2,8 +2,9 @@
 // program must keep and whether it keeps them.
 //
 // Usage: tarvelon-bench [Google Benchmark options]. scripts/bench.sh runs it with repetitions in
-// random interleaving and reads the medians, so that a burst of load on a shared machine does not
-// fall on one side of a ratio only.
+// random interleaving, and the ratios take the fastest repetition of each benchmark: on a shared
+// machine that is the run least disturbed by other work, and the interleaving keeps a burst of
+// load from falling on one side of a ratio only.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

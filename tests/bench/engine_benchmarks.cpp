@@ -124,26 +124,41 @@ void RegisterEngineBenchmarks() {
   const Context& c = GetContext();
   using benchmark::kMillisecond;
   benchmark::RegisterBenchmark("LoadVerbs/shipped", LoadVerbs, c.shippedListFile)
-      ->Unit(kMillisecond);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
   benchmark::RegisterBenchmark("ReadLines/shipped", ReadLines, c.shippedListFile)
-      ->Unit(kMillisecond);
-  benchmark::RegisterBenchmark("LoadVerbs/100000", LoadVerbs, c.largeListFile)->Unit(kMillisecond);
-  benchmark::RegisterBenchmark("ReadLines/100000", ReadLines, c.largeListFile)->Unit(kMillisecond);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
+  benchmark::RegisterBenchmark("LoadVerbs/100000", LoadVerbs, c.largeListFile)
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
+  benchmark::RegisterBenchmark("ReadLines/100000", ReadLines, c.largeListFile)
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
   benchmark::RegisterBenchmark("VerbIndex/shipped", BuildVerbIndex, c.shippedListFile)
-      ->Unit(kMillisecond);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
   benchmark::RegisterBenchmark("VerbIndex/100000", BuildVerbIndex, c.largeListFile)
-      ->Unit(kMillisecond);
-  benchmark::RegisterBenchmark("IrregularsLoad/10000", LoadIrregulars)->Unit(kMillisecond);
-  benchmark::RegisterBenchmark("IrregularsLookup/10000", LookUpIrregular);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
+  benchmark::RegisterBenchmark("IrregularsLoad/10000", LoadIrregulars)
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
+  benchmark::RegisterBenchmark("IrregularsLookup/10000", LookUpIrregular)
+      ->ComputeStatistics("min", Fastest);
   benchmark::RegisterBenchmark("AnalyseConjugate/shipped", AnalyseIndexed, c.shippedListFile)
-      ->Unit(kMillisecond);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
   benchmark::RegisterBenchmark("AnalyseConjugate/100000", AnalyseIndexed, c.largeListFile)
-      ->Unit(kMillisecond);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
   benchmark::RegisterBenchmark("AnalyseConjugateScanning/shipped", AnalyseScanning,
                                c.shippedListFile)
-      ->Unit(kMillisecond);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
   benchmark::RegisterBenchmark("AnalyseConjugateScanning/100000", AnalyseScanning, c.largeListFile)
-      ->Unit(kMillisecond);
+      ->Unit(kMillisecond)
+      ->ComputeStatistics("min", Fastest);
 }
 
 }  // namespace bench

@@ -177,11 +177,13 @@ void RegisterProcessBenchmarks(const std::string& conjugate, const std::string& 
     benchmark::RegisterBenchmark("ConjugateProcess/10000", RunProgram, conjugate, c.dataDir,
                                  c.unlistedFile)
         ->UseManualTime()
-        ->Unit(kMillisecond);
+        ->Unit(kMillisecond)
+        ->ComputeStatistics("min", Fastest);
     benchmark::RegisterBenchmark("ConjugateProcess/empty", RunProgram, conjugate, c.dataDir,
                                  c.emptyFile)
         ->UseManualTime()
-        ->Unit(kMillisecond);
+        ->Unit(kMillisecond)
+        ->ComputeStatistics("min", Fastest);
   }
   if (!startupHost.empty() && !bareWindow.empty()) {
     // Qt starts in tens of milliseconds; a fixed count keeps the run short and the two equal.
@@ -189,17 +191,20 @@ void RegisterProcessBenchmarks(const std::string& conjugate, const std::string& 
                                  c.emptyFile)
         ->UseManualTime()
         ->Iterations(20)
-        ->Unit(kMillisecond);
+        ->Unit(kMillisecond)
+        ->ComputeStatistics("min", Fastest);
     // Not a target, but the list may be a teacher's: the same start-up over 100,000 verbs.
     benchmark::RegisterBenchmark("Startup/tarvelon-100000", RunProgram, startupHost, c.largeDataDir,
                                  c.emptyFile)
         ->UseManualTime()
         ->Iterations(5)
-        ->Unit(kMillisecond);
+        ->Unit(kMillisecond)
+        ->ComputeStatistics("min", Fastest);
     benchmark::RegisterBenchmark("Startup/bare", RunProgram, bareWindow, c.dataDir, c.emptyFile)
         ->UseManualTime()
         ->Iterations(20)
-        ->Unit(kMillisecond);
+        ->Unit(kMillisecond)
+        ->ComputeStatistics("min", Fastest);
   }
 }
 

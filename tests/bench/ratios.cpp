@@ -9,12 +9,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     if (run.error_occurred) continue;
-    const bool median = run.run_type == Run::RT_Aggregate;
-    if (median && run.aggregate_name != "median") continue;
+    // The fastest repetition when there are repetitions, otherwise the single run.
+    const bool fastest = run.run_type == Run::RT_Aggregate;
+    if (fastest && run.aggregate_name != "min") continue;
     Figures& kept = figures_[run.run_name.function_name];
-    // Once a median is known, single repetitions no longer replace it.
-    if (kept.median && !median) continue;
-    kept.median = median;
+    if (kept.fastest && !fastest) continue;
+    kept.fastest = fastest;
     const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
     kept.seconds = run.GetAdjustedRealTime() / unit;
     kept.cpuSeconds = run.GetAdjustedCPUTime() / unit;
@@ -56,7 +56,7 @@ bool RatioReporter::PrintTargets(std::ostream& out) const {
   };
 
   bool allMet = true;
-  out << "\nTargets (ratios of medians measured in this run)\n";
+  out << "\nTargets (ratios of the fastest repetitions, measured in this run)\n";
   for (const Target& target : kTargets) {
     const Figures* top = Find(target.measured);
     const Figures* bottom = Find(target.baseline);

@@ -11,7 +11,7 @@
 namespace bench {
 
 // Shows the runs as the console reporter does and keeps, per benchmark, its wall and CPU time per
-// iteration (the median when there are repetitions) and its counters.
+// iteration (of the fastest repetition when there are repetitions) and its counters.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -27,7 +27,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double seconds = 0;     // wall time per iteration
     double cpuSeconds = 0;  // CPU time of this process per iteration
     std::map<std::string, double> counters;
-    bool median = false;
+    bool fastest = false;  // taken from the fastest of several repetitions
   };
   const Figures* Find(const std::string& name) const;
   std::map<std::string, Figures> figures_;
