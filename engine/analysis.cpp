@@ -1,6 +1,8 @@
 #include "analysis.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "tables.h"
 #include "utf8.h"
@@ -77,14 +79,35 @@ TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten f
   return analysis;
 }
 
+// The entries of a prefix table grouped by their first byte, each group in table order. A verb
+// can only take an entry that begins with its own first byte (an n-rule shortening keeps at least
+// one letter), so only that group needs to be tried, and in the same order as the whole table.
+template <std::size_t N>
+class TFirstByteIndex {
+ public:
+  explicit TFirstByteIndex(const TOneBasedTable<N>& table) {
+    for (std::string_view entry : table) {
+      groups_[static_cast<unsigned char>(entry.front())].push_back(entry);
+    }
+  }
+  const std::vector<std::string_view>& EntriesFor(std::string_view verb) const {
+    static const std::vector<std::string_view> kNone;
+    return verb.empty() ? kNone : groups_[static_cast<unsigned char>(verb.front())];
+  }
+
+ private:
+  std::array<std::vector<std::string_view>, 256> groups_;
+};
+
 }  // namespace
 
 TPrefixSplit SplitPrefix(std::string_view verb) {
-  for (std::string_view entry : SeparablePrefixes) {
+  static const TFirstByteIndex separable(SeparablePrefixes);
+  static const TFirstByteIndex inseparable(InseparablePrefixes);
+  for (std::string_view entry : separable.EntriesFor(verb)) {
     // A verb that does not begin with the entry's bytes (less a final n) takes neither form of
     // it; this byte test spares most entries the letter-by-letter comparisons below.
-    if (verb.empty() || verb.front() != entry.front() ||
-        !verb.starts_with(entry.ends_with('n') ? entry.substr(0, entry.size() - 1) : entry)) {
+    if (!verb.starts_with(entry.ends_with('n') ? entry.substr(0, entry.size() - 1) : entry)) {
       continue;
     }
     // "abidden" is "an" + "bidden": the n of the prefix fell before an n-rule consonant. The
@@ -103,11 +126,8 @@ TPrefixSplit SplitPrefix(std::string_view verb) {
     if (IsIerenLoan(rest)) continue;
     return {std::move(rest), std::string(entry), "S"};
   }
-  for (std::string_view entry : InseparablePrefixes) {
-    if (verb.empty() || verb.front() != entry.front() || !verb.starts_with(entry) ||
-        !StartsWithLetters(verb, entry)) {
-      continue;
-    }
+  for (std::string_view entry : inseparable.EntriesFor(verb)) {
+    if (!verb.starts_with(entry) || !StartsWithLetters(verb, entry)) continue;
     std::string rest = LettersFrom(verb, static_cast<long long>(LetterLength(entry)) + 1, -1);
     if (IsIerenLoan(rest)) continue;
     return {std::move(rest), std::string(entry), "I"};

@@ -144,12 +144,16 @@ std::string Conjugate(const TVerb& verb, TPreparedVerb& prepared, std::string_vi
   }
 
   // Subject pronoun, form, reflexive pronoun, separable prefix, the n-rule at every join.
+  const bool withReflexive = verb.Usage == "P";
+  const bool withPrefix = verb.PrefixKind == "S";
   std::string result;
-  result.reserve(subject.size() + form.size() + reflexive.size() + split.prefix.size() + 3);
+  // Room for every part and its blank; a short result stays in the string itself.
+  result.reserve(subject.size() + 1 + form.size() + (withReflexive ? 1 + reflexive.size() : 0) +
+                 (withPrefix ? 1 + split.prefix.size() : 0));
   result += subject;
   JoinWithNRule(result, form);
-  if (verb.Usage == "P") JoinWithNRule(result, reflexive);
-  if (verb.PrefixKind == "S") JoinWithNRule(result, split.prefix);
+  if (withReflexive) JoinWithNRule(result, reflexive);
+  if (withPrefix) JoinWithNRule(result, split.prefix);
   return result;
 }
 

@@ -32,9 +32,10 @@ bool IsDoublingVowel(std::string_view letter) {
 std::pair<std::string_view, std::string_view> LastTwoLetters(std::string_view text) {
   constexpr std::size_t kNone = std::string_view::npos;
   std::size_t last = kNone, secondLast = kNone;
-  for (std::size_t pos = 0; pos < text.size(); pos += LetterSize(text, pos)) {
+  for (std::size_t pos = 0; pos < text.size();) {
     secondLast = last;
     last = pos;
+    pos += static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : LetterSize(text, pos);
   }
   const auto letterAt = [&](std::size_t start) {
     return start == kNone ? std::string_view() : text.substr(start, LetterSize(text, start));
