@@ -9,7 +9,8 @@
 std::string ApplyNRule(std::string_view word, std::string_view next) {
   std::string result(word);
   if (result.empty() || result.back() != 'n') return result;
-  if (!IsNRuleConsonant(FirstLetter(next))) return result;
+  // The first letter of `next`, taken in place.
+  if (!IsNRuleConsonant(next.substr(0, LetterSize(next, 0)))) return result;
   result.pop_back();
   // "nn" goes as a whole ("dinn" -> "di"), but never more than two letters.
   if (!result.empty() && result.back() == 'n') result.pop_back();

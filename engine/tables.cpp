@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <utility>
 
 #include "utf8.h"
@@ -17,14 +18,34 @@ bool Contains(const TOneBasedTable<N>& table, std::string_view text) {
   });
 }
 
+// The one-byte entries of `table` as a set of bytes, for the letter tests that run for every
+// person of every verb; entries of other lengths are still found by Contains.
+template <std::size_t N>
+std::bitset<256> OneByteEntries(const TOneBasedTable<N>& table) {
+  std::bitset<256> bytes;
+  for (std::string_view entry : table) {
+    if (entry.size() == 1) bytes.set(static_cast<unsigned char>(entry.front()));
+  }
+  return bytes;
+}
+
+template <std::size_t N>
+bool ContainsLetter(const TOneBasedTable<N>& table, const std::bitset<256>& oneByte,
+                    std::string_view letter) {
+  if (letter.size() == 1) return oneByte.test(static_cast<unsigned char>(letter.front()));
+  return Contains(table, letter);
+}
+
 }  // namespace
 
 bool IsConsonant(std::string_view letter) {
-  return Contains(Consonants, letter);
+  static const std::bitset<256> oneByte = OneByteEntries(Consonants);
+  return ContainsLetter(Consonants, oneByte, letter);
 }
 
 bool IsNRuleConsonant(std::string_view letter) {
-  return Contains(NRuleConsonants, letter);
+  static const std::bitset<256> oneByte = OneByteEntries(NRuleConsonants);
+  return ContainsLetter(NRuleConsonants, oneByte, letter);
 }
 
 bool IsIerenLoan(std::string_view verb) {
