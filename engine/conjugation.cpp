@@ -55,6 +55,7 @@ class TPreparedVerb {
 
   TSplitVerb split;
   std::string stem;
+  std::string form;  // the form of the person being conjugated; its room serves the next person
 
  private:
   std::array<std::pair<std::string_view, std::string>, 6> adjusted_;
@@ -79,10 +80,11 @@ void JoinWithNRule(std::string& text, std::string_view part) {
   text += part;
 }
 
-// The verb form without pronouns for a verb that is not irregular.
-std::string RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int person) {
+// The verb form without pronouns for a verb that is not irregular, into `form`.
+void RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int person, std::string& form) {
   if (verb.Conjugation == "M" && n == 1 && (person == 2 || person == 3)) {
-    return person == 2 ? verb.Sg2 : verb.Sg3;  // stored whole, prefix included where it belongs
+    form = person == 2 ? verb.Sg2 : verb.Sg3;  // stored whole, prefix included where it belongs
+    return;
   }
   std::string_view ending = Endings(n, person);
   const std::string& stem = verb.Conjugation != "R" ? prepared.AdjustedStem(ending) : prepared.stem;
@@ -92,11 +94,8 @@ std::string RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int p
     if ((last == 's' || last == 'z' || last == 'x') && ending == "s") ending = {};
   }
   if (stem.ends_with("ee") && ending == "en") ending = "ën";
-  std::string form;
-  form.reserve(stem.size() + ending.size());
-  form += stem;
+  form.assign(stem);
   form += ending;
-  return form;
 }
 
 }  // namespace
@@ -134,13 +133,13 @@ std::string Conjugate(const TVerb& verb, TPreparedVerb& prepared, std::string_vi
     }
   }
 
-  std::string form;
+  std::string& form = prepared.form;
   if (verb.Conjugation == "I") {
     const std::string key = std::string(n == 1 ? "sg" : "pl") + static_cast<char>('0' + person);
     form = irregulars.ReadString(split.base, key, "");
     if (verb.PrefixKind == "I") form = ApplyNRule(split.prefix, form) + form;
   } else {
-    form = RegularForm(verb, prepared, n, person);
+    RegularForm(verb, prepared, n, person, form);
   }
 
   // Subject pronoun, form, reflexive pronoun, separable prefix, the n-rule at every join.
