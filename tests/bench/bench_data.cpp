@@ -58,13 +58,13 @@ std::string Flag(bool on, char letter) {
 // The data line of generated verb number `i`, with infinitive `stem` + "en".
 std::string VerbLine(std::size_t i, const std::string& stem) {
   std::string verb = stem + "en";
-  std::string prefixKind = " ";
+  char prefixKind = ' ';
   if (i % 10 == 3) {
     verb = std::string(SeparablePrefixes[1 + i / 10 % SeparablePrefixes.size()]) + "-" + verb;
-    prefixKind = "S";
+    prefixKind = 'S';
   } else if (i % 10 == 7) {
     verb = std::string(InseparablePrefixes[1 + i / 10 % InseparablePrefixes.size()]) + "-" + verb;
-    prefixKind = "I";
+    prefixKind = 'I';
   }
   const bool pronominal = i % 7 == 0;
   const std::string usage = pronominal ? "P" : Flag(i % 53 == 0, 'I');
@@ -120,9 +120,16 @@ std::string GeneratedIrregulars(std::size_t sections) {
   std::string out = "; Generated irregular forms\n\n";
   for (std::size_t i = 0; i < sections; ++i) {
     const std::string stem = Stem(i, 2);
-    out += "[" + SectionName(i) + "]\n";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about chains of + here.
+    out += '[';
+    out += SectionName(i);
+    out += "]\n";
     for (std::size_t k = 0; k < kKeys.size(); ++k) {
-      out += std::string(kKeys[k]) + "=" + stem + std::string(k + 1, 'e') + "\n";
+      out += kKeys[k];
+      out += '=';
+      out += stem;
+      out.append(k + 1, 'e');
+      out += '\n';
     }
     out += i % 10 == 0 ? "; --\n\n" : "\n";
   }
