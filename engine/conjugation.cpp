@@ -1,6 +1,7 @@
 #include "conjugation.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "spelling.h"
@@ -9,94 +10,156 @@
 
 namespace {
 
-// A verb split at its prefix: `base` names the irregular section, `stemSource` gives the stem.
-struct TSplitVerb {
-  std::string prefix;
-  std::string base;
-  std::string stemSource;
-};
+// The n-rule's consonants are all one ASCII byte, so the first byte of the next word decides
+// whether it begins with one of them; a byte of a longer letter, or of a broken sequence, never
+// does.
+static_assert(std::all_of(NRuleConsonants.begin(), NRuleConsonants.end(),
+                          [](std::string_view letter) {
+                            return letter.size() == 1 &&
+                                   static_cast<unsigned char>(letter[0]) < 0x80;
+                          }));
+constexpr std::array<bool, 256> kNRuleFirstBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (std::string_view letter : NRuleConsonants)
+    bytes[static_cast<unsigned char>(letter[0])] = true;
+  return bytes;
+}();
 
-TSplitVerb SplitAtHyphen(const TVerb& verb) {
-  TSplitVerb split{{}, verb.Verb, verb.Verb};
-  if (verb.PrefixKind != "S" && verb.PrefixKind != "I") return split;
-  // The first hyphen, counted in bytes; a later one stays in the base.
-  if (const std::size_t dash = verb.Verb.find('-'); dash != std::string::npos) {
-    split.prefix = verb.Verb.substr(0, dash);
-    split.base = verb.Verb.substr(dash + 1);
-  }
-  if (verb.PrefixKind == "I") {
-    // An inseparable prefix is part of the verb: "ver-" + "bannen" stays one word.
-    split.prefix = ApplyNRule(split.prefix, split.base);
-    split.stemSource = split.prefix + split.base;
-  } else {
-    split.stemSource = split.base;
-  }
-  return split;
+bool BeginsWithNRuleConsonant(std::string_view next) {
+  return !next.empty() && kNRuleFirstBytes[static_cast<unsigned char>(next.front())];
 }
 
-// What the persons of one verb share, worked out once: the split at the prefix, the stem, and
-// the stem as adjusted before each ending (the six persons have only three endings).
-class TPreparedVerb {
- public:
-  explicit TPreparedVerb(const TVerb& verb) : split(SplitAtHyphen(verb)) {
-    // The stem is the infinitive less its last two letters; a one-letter infinitive stays whole.
-    const auto letters = static_cast<long long>(LetterLength(split.stemSource));
-    stem = LettersFrom(split.stemSource, 1, letters - 2);
-  }
+// ApplyNRule without a copy: what the rule leaves of `word` before `next` is always its start.
+std::string_view CutByNRule(std::string_view word, std::string_view next) {
+  if (!word.ends_with('n') || !BeginsWithNRuleConsonant(next)) return word;
+  word.remove_suffix(1);
+  // "nn" goes as a whole, but never more than two letters.
+  if (word.ends_with('n')) word.remove_suffix(1);
+  return word;
+}
 
-  const std::string& AdjustedStem(std::string_view ending) {
-    for (std::size_t i = 0; i < adjustedCount_; ++i) {
-      if (adjusted_[i].first == ending) return adjusted_[i].second;
-    }
-    if (adjustedCount_ == adjusted_.size()) adjustedCount_ = 0;  // never with six persons
-    adjusted_[adjustedCount_] = {ending, AdjustStem(stem, ending)};
-    return adjusted_[adjustedCount_++].second;
-  }
-
-  TSplitVerb split;
-  std::string stem;
-  std::string form;  // the form of the person being conjugated; its room serves the next person
-
- private:
-  std::array<std::pair<std::string_view, std::string>, 6> adjusted_;
-  std::size_t adjustedCount_ = 0;
-};
-
-// Appends a blank and `part` to `text`, after applying the n-rule to `text` before `part`. The
-// rule removes at most two letters "n" from the end, so only the last two bytes go through it,
-// and the text built so far is not copied.
+// Appends a blank and `part` to `text`, after applying the n-rule to `text` before `part`, in
+// place.
 void JoinWithNRule(std::string& text, std::string_view part) {
-  if (!text.ends_with('n')) {
-    // Nothing for the rule to remove.
-    text += ' ';
-    text += part;
-    return;
+  if (text.ends_with('n') && BeginsWithNRuleConsonant(part)) {
+    text.pop_back();
+    if (text.ends_with('n')) text.pop_back();
   }
-  const std::size_t keep = text.size() - std::min<std::size_t>(text.size(), 2);
-  const std::string end = ApplyNRule(std::string_view(text).substr(keep), part);
-  text.resize(keep);
-  text += end;
   text += ' ';
   text += part;
 }
 
-// The verb form without pronouns for a verb that is not irregular, into `form`.
-void RegularForm(const TVerb& verb, TPreparedVerb& prepared, int n, int person, std::string& form) {
-  if (verb.Conjugation == "M" && n == 1 && (person == 2 || person == 3)) {
-    form = person == 2 ? verb.Sg2 : verb.Sg3;  // stored whole, prefix included where it belongs
-    return;
+// The reflexive pronouns in the dative: "mech" and "dech" become "mir" and "dir".
+constexpr TPersonTable kDativeReflexivePronouns{{"mir", "dir", "sech", "äis", "iech", "sech"}};
+// The keys of the irregular forms of each person.
+constexpr TPersonTable kIrregularKeys{{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"}};
+// The three endings that Endings holds, each person's form built once per ending.
+constexpr std::array<std::string_view, 3> kEndingKinds{"en", "s", "t"};
+
+// What the persons of one verb share, worked out once: the split at the prefix, the stem and
+// the regular forms of the three endings. Views point into `verb`, which must outlive this.
+class TPreparedVerb {
+ public:
+  explicit TPreparedVerb(const TVerb& verb)
+      : verb_(verb),
+        metaphony_(verb.Conjugation == "M"),
+        irregular_(verb.Conjugation == "I"),
+        adjusted_(verb.Conjugation != "R"),
+        inseparable_(verb.PrefixKind == "I"),
+        withReflexive_(verb.Usage == "P"),
+        withPrefix_(verb.PrefixKind == "S"),
+        reflexives_(verb.ReflexiveCase == "D" ? kDativeReflexivePronouns : ReflexivePronouns) {
+    prefix_ = {};
+    base_ = verb.Verb;
+    std::string_view stemSource = verb.Verb;
+    if (withPrefix_ || inseparable_) {
+      // The first hyphen, counted in bytes; a later one stays in the base.
+      if (const std::size_t dash = verb.Verb.find('-'); dash != std::string::npos) {
+        prefix_ = std::string_view(verb.Verb).substr(0, dash);
+        base_ = std::string_view(verb.Verb).substr(dash + 1);
+      }
+      stemSource = base_;
+      if (inseparable_) {
+        // An inseparable prefix is part of the verb: "ver-" + "bannen" stays one word.
+        prefix_ = CutByNRule(prefix_, base_);
+        joined_.reserve(prefix_.size() + base_.size());
+        joined_ += prefix_;
+        joined_ += base_;
+        stemSource = joined_;
+      }
+    }
+    // The stem is the infinitive less its last two letters; a one-letter infinitive stays whole.
+    const std::size_t letters = LetterLength(stemSource);
+    stem_ = letters <= 1 ? stemSource : stemSource.substr(0, LetterOffset(stemSource, letters - 2));
   }
-  std::string_view ending = Endings(n, person);
-  const std::string& stem = verb.Conjugation != "R" ? prepared.AdjustedStem(ending) : prepared.stem;
-  if (!stem.empty()) {
-    const char last = stem.back();
-    if (last == 't' && ending == "t") ending = {};
-    if ((last == 's' || last == 'z' || last == 'x') && ending == "s") ending = {};
+
+  // Appends the form of `n` (1 singular, 2 plural) and `person` (1 to 3) after `subject`, with the
+  // reflexive pronoun and a separable prefix.
+  void AppendPerson(std::string& out, int n, int person, std::string_view subject,
+                    const TIrregularForms& irregulars) {
+    const std::string_view form = Form(n, person, irregulars);
+    const std::string_view reflexive = reflexives_(n, person);
+    out.reserve(out.size() + subject.size() + 1 + form.size() +
+                (withReflexive_ ? 1 + reflexive.size() : 0) +
+                (withPrefix_ ? 1 + prefix_.size() : 0));
+    // Subject pronoun, form, reflexive pronoun, separable prefix, the n-rule at every join.
+    out += subject;
+    JoinWithNRule(out, form);
+    if (withReflexive_) JoinWithNRule(out, reflexive);
+    if (withPrefix_) JoinWithNRule(out, prefix_);
   }
-  if (stem.ends_with("ee") && ending == "en") ending = "ën";
-  form.assign(stem);
-  form += ending;
-}
+
+ private:
+  // The verb form without pronouns; valid until the next call.
+  std::string_view Form(int n, int person, const TIrregularForms& irregulars) {
+    if (irregular_) {
+      irregularForm_ = irregulars.ReadString(base_, kIrregularKeys(n, person), "");
+      if (inseparable_) irregularForm_.insert(0, CutByNRule(prefix_, irregularForm_));
+      return irregularForm_;
+    }
+    if (metaphony_ && n == 1 && (person == 2 || person == 3)) {
+      return person == 2 ? verb_.Sg2 : verb_.Sg3;  // stored whole, prefix included where it belongs
+    }
+    const std::string_view ending = Endings(n, person);
+    const std::size_t kind = static_cast<std::size_t>(
+        std::find(kEndingKinds.begin(), kEndingKinds.end(), ending) - kEndingKinds.begin());
+    std::optional<std::string>& form = regularForms_.at(kind);
+    if (!form) form = RegularForm(ending);
+    return *form;
+  }
+
+  // The form of a verb that is not irregular before `ending`.
+  std::string RegularForm(std::string_view ending) const {
+    std::string adjusted;
+    std::string_view stem = stem_;
+    // AdjustStem changes nothing before an ending that does not begin with "s" or "t".
+    if (adjusted_ && (ending.starts_with('s') || ending.starts_with('t'))) {
+      adjusted = AdjustStem(stem_, ending);
+      stem = adjusted;
+    }
+    if (!stem.empty()) {
+      const char last = stem.back();
+      if (last == 't' && ending == "t") ending = {};
+      if ((last == 's' || last == 'z' || last == 'x') && ending == "s") ending = {};
+    }
+    if (stem.ends_with("ee") && ending == "en") ending = "ën";
+    std::string form;
+    form.reserve(stem.size() + ending.size());
+    form += stem;
+    form += ending;
+    return form;
+  }
+
+  const TVerb& verb_;
+  const bool metaphony_, irregular_, adjusted_, inseparable_, withReflexive_, withPrefix_;
+  const TPersonTable& reflexives_;
+  std::string_view prefix_;  // an inseparable one as the n-rule leaves it before the base
+  std::string_view base_;    // names the irregular section
+  std::string joined_;       // an inseparable prefix and the base, as one word
+  std::string_view stem_;
+  std::array<std::optional<std::string>, kEndingKinds.size()> regularForms_;
+  std::string irregularForm_;
+};
 
 }  // namespace
 
@@ -105,24 +168,13 @@ bool IsImpersonal(const TVerb& verb) {
   return verb.Usage == "I" || verb.Usage == "i";
 }
 
-namespace {
-
-// ConjugatePerson over a prepared record, which the grid's six calls share.
-std::string Conjugate(const TVerb& verb, TPreparedVerb& prepared, std::string_view number,
-                      int person, std::string_view gender, const TIrregularForms& irregulars) {
+std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
+                            std::string_view gender, const TIrregularForms& irregulars) {
   // Callers pass 1 to 3; anything else is taken as the nearest person rather than read past the
   // tables.
   person = std::clamp(person, 1, 3);
-  const TSplitVerb& split = prepared.split;
   const int n = number == "singulier" ? 1 : 2;
-
   std::string_view subject = Pronouns(n, person);
-  std::string_view reflexive = ReflexivePronouns(n, person);
-  std::string dative;
-  if (verb.ReflexiveCase == "D") {
-    dative = ReplaceFirst(ReplaceFirst(reflexive, "mech", "mir"), "dech", "dir");
-    reflexive = dative;
-  }
   if (subject == "hien") {
     if (IsImpersonal(verb)) {
       subject = "ët";
@@ -132,36 +184,10 @@ std::string Conjugate(const TVerb& verb, TPreparedVerb& prepared, std::string_vi
       subject = "hatt";
     }
   }
-
-  std::string& form = prepared.form;
-  if (verb.Conjugation == "I") {
-    const std::string key = std::string(n == 1 ? "sg" : "pl") + static_cast<char>('0' + person);
-    form = irregulars.ReadString(split.base, key, "");
-    if (verb.PrefixKind == "I") form = ApplyNRule(split.prefix, form) + form;
-  } else {
-    RegularForm(verb, prepared, n, person, form);
-  }
-
-  // Subject pronoun, form, reflexive pronoun, separable prefix, the n-rule at every join.
-  const bool withReflexive = verb.Usage == "P";
-  const bool withPrefix = verb.PrefixKind == "S";
-  std::string result;
-  // Room for every part and its blank; a short result stays in the string itself.
-  result.reserve(subject.size() + 1 + form.size() + (withReflexive ? 1 + reflexive.size() : 0) +
-                 (withPrefix ? 1 + split.prefix.size() : 0));
-  result += subject;
-  JoinWithNRule(result, form);
-  if (withReflexive) JoinWithNRule(result, reflexive);
-  if (withPrefix) JoinWithNRule(result, split.prefix);
-  return result;
-}
-
-}  // namespace
-
-std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
-                            std::string_view gender, const TIrregularForms& irregulars) {
   TPreparedVerb prepared(verb);
-  return Conjugate(verb, prepared, number, person, gender, irregulars);
+  std::string result;
+  prepared.AppendPerson(result, n, person, subject, irregulars);
+  return result;
 }
 
 std::string FormatInfinitive(std::string_view verb, std::string_view usage) {
@@ -179,13 +205,17 @@ std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularFo
   TPreparedVerb prepared(verb);
   if (IsImpersonal(verb)) {
     cells.fill("------");
-    cells[2] = Conjugate(verb, prepared, Numbers[0], 3, "n", irregulars);
+    // The third person singular of an impersonal verb always takes "ët".
+    cells[2].clear();
+    prepared.AppendPerson(cells[2], 1, 3, "ët", irregulars);
     return cells;
   }
+  // Gender "m": the third person singular keeps "hien".
   std::size_t cell = 0;
-  for (std::string_view number : Numbers) {
+  for (int n = 1; n <= 2; ++n) {
     for (int person = 1; person <= 3; ++person) {
-      cells[cell++] = Conjugate(verb, prepared, number, person, "m", irregulars);
+      prepared.AppendPerson(cells[cell], n, person, Pronouns(n, person), irregulars);
+      ++cell;
     }
   }
   return cells;
