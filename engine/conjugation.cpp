@@ -38,15 +38,16 @@ std::string_view CutByNRule(std::string_view word, std::string_view next) {
   return word;
 }
 
-// Appends a blank and `part` to `text`, after applying the n-rule to `text` before `part`, in
-// place.
-void JoinWithNRule(std::string& text, std::string_view part) {
-  if (text.ends_with('n') && BeginsWithNRuleConsonant(part)) {
-    text.pop_back();
-    if (text.ends_with('n')) text.pop_back();
+// Where the second-last letter of `text` starts, found in one pass; text.size() when it has fewer
+// than two letters.
+std::size_t StartOfSecondLastLetter(std::string_view text) {
+  std::size_t last = text.size(), secondLast = text.size();
+  for (std::size_t pos = 0; pos < text.size();) {
+    secondLast = last;
+    last = pos;
+    pos += static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : LetterSize(text, pos);
   }
-  text += ' ';
-  text += part;
+  return secondLast;
 }
 
 // The reflexive pronouns in the dative: "mech" and "dech" become "mir" and "dir".
@@ -89,24 +90,32 @@ class TPreparedVerb {
       }
     }
     // The stem is the infinitive less its last two letters; a one-letter infinitive stays whole.
-    const std::size_t letters = LetterLength(stemSource);
-    stem_ = letters <= 1 ? stemSource : stemSource.substr(0, LetterOffset(stemSource, letters - 2));
+    stem_ = stemSource.substr(0, StartOfSecondLastLetter(stemSource));
   }
 
   // Appends the form of `n` (1 singular, 2 plural) and `person` (1 to 3) after `subject`, with the
   // reflexive pronoun and a separable prefix.
   void AppendPerson(std::string& out, int n, int person, std::string_view subject,
                     const TIrregularForms& irregulars) {
-    const std::string_view form = Form(n, person, irregulars);
-    const std::string_view reflexive = reflexives_(n, person);
-    out.reserve(out.size() + subject.size() + 1 + form.size() +
-                (withReflexive_ ? 1 + reflexive.size() : 0) +
-                (withPrefix_ ? 1 + prefix_.size() : 0));
-    // Subject pronoun, form, reflexive pronoun, separable prefix, the n-rule at every join.
-    out += subject;
-    JoinWithNRule(out, form);
-    if (withReflexive_) JoinWithNRule(out, reflexive);
-    if (withPrefix_) JoinWithNRule(out, prefix_);
+    // Subject pronoun, form, reflexive pronoun, separable prefix, joined by blanks. The n-rule
+    // at a join changes only the part before it: each part ends the text when the next is
+    // joined, and an empty one leaves a blank there, which the rule never removes.
+    std::array<std::string_view, 4> parts{subject, Form(n, person, irregulars)};
+    std::size_t count = 2;
+    if (withReflexive_) parts[count++] = reflexives_(n, person);
+    if (withPrefix_) parts[count++] = prefix_;
+    std::size_t size = count - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + 1 < count) parts[i] = CutByNRule(parts[i], parts[i + 1]);
+      size += parts[i].size();
+    }
+    const std::size_t start = out.size();
+    out.resize(start + size);
+    char* at = out.data() + start;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i > 0) *at++ = ' ';
+      at = std::copy(parts[i].begin(), parts[i].end(), at);
+    }
   }
 
  private:
@@ -129,13 +138,13 @@ class TPreparedVerb {
   }
 
   // The form of a verb that is not irregular before `ending`.
-  std::string RegularForm(std::string_view ending) const {
-    std::string adjusted;
+  std::string RegularForm(std::string_view ending) {
     std::string_view stem = stem_;
-    // AdjustStem changes nothing before an ending that does not begin with "s" or "t".
+    // AdjustStem changes nothing before an ending that does not begin with "s" or "t", and
+    // changes the stem alike before both.
     if (adjusted_ && (ending.starts_with('s') || ending.starts_with('t'))) {
-      adjusted = AdjustStem(stem_, ending);
-      stem = adjusted;
+      if (!adjustedStem_) adjustedStem_ = AdjustStem(stem_, ending);
+      stem = *adjustedStem_;
     }
     if (!stem.empty()) {
       const char last = stem.back();
@@ -157,6 +166,7 @@ class TPreparedVerb {
   std::string_view base_;    // names the irregular section
   std::string joined_;       // an inseparable prefix and the base, as one word
   std::string_view stem_;
+  std::optional<std::string> adjustedStem_;  // the stem before "s" and "t"
   std::array<std::optional<std::string>, kEndingKinds.size()> regularForms_;
   std::string irregularForm_;
 };
