@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::size_t kShortestRequest = 4;  // bytes; the conjugation window refuses shorter texts
+constexpr std::size_t kWriteBlock = 64 * 1024;  // bytes of output gathered before a write
 
 }  // namespace
 
@@ -40,13 +41,15 @@ int main() {
   // every line read.
   std::cin.tie(nullptr);
   std::string line;
+  // The answers are gathered and written in large blocks rather than one write per verb.
   std::string out;
+  out.reserve(2 * kWriteBlock);
   while (std::getline(std::cin, line)) {
     // Only a line end is removed: LF, or CR LF. A CR in the last line, with no LF after it, is
     // part of the text.
     const bool endedByLineFeed = !std::cin.eof();
     if (endedByLineFeed && line.ends_with('\r')) line.pop_back();
-    out = line;
+    out += line;
     out += '\t';
     if (line.size() < kShortestRequest) {
       out += "ignored";
@@ -59,8 +62,12 @@ int main() {
       }
     }
     out += '\n';
-    std::cout << out;
+    if (out.size() >= kWriteBlock) {
+      std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+      out.clear();
+    }
   }
+  std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
   std::cout.flush();
   return 0;
 }
