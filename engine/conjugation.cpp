@@ -41,6 +41,13 @@ std::string_view CutByNRule(std::string_view word, std::string_view next) {
 // Where the second-last letter of `text` starts, found in one pass; text.size() when it has fewer
 // than two letters.
 std::size_t StartOfSecondLastLetter(std::string_view text) {
+  // An ASCII byte is never part of a longer letter: two of them at the end are the last two
+  // letters whatever comes before them.
+  const std::size_t size = text.size();
+  if (size >= 2 && static_cast<unsigned char>(text[size - 1]) < 0x80 &&
+      static_cast<unsigned char>(text[size - 2]) < 0x80) {
+    return size - 2;
+  }
   std::size_t last = text.size(), secondLast = text.size();
   for (std::size_t pos = 0; pos < text.size();) {
     secondLast = last;

@@ -1,6 +1,5 @@
 #include "spelling.h"
 
-#include <array>
 #include <utility>
 
 #include "tables.h"
@@ -21,16 +20,20 @@ namespace {
 
 // The vowels that Rule 3 doubles; "e", "é", "ë" and "y" are not among them.
 bool IsDoublingVowel(std::string_view letter) {
-  static constexpr std::array<std::string_view, 7> kVowels{"i", "u", "o", "a", "ä", "ö", "ü"};
-  for (std::string_view vowel : kVowels) {
-    if (letter == vowel) return true;
-  }
-  return false;
+  if (letter.size() == 1) return letter == "i" || letter == "u" || letter == "o" || letter == "a";
+  return letter == "ä" || letter == "ö" || letter == "ü";
 }
 
 // The last and the second-last letter of `text` (empty where it has fewer letters), found in one
 // pass over it.
 std::pair<std::string_view, std::string_view> LastTwoLetters(std::string_view text) {
+  // An ASCII byte is never part of a longer letter, so two ASCII bytes at the end, the most
+  // common case, are the last two letters whatever comes before them.
+  const std::size_t size = text.size();
+  if (size >= 2 && static_cast<unsigned char>(text[size - 1]) < 0x80 &&
+      static_cast<unsigned char>(text[size - 2]) < 0x80) {
+    return {text.substr(size - 1), text.substr(size - 2, 1)};
+  }
   constexpr std::size_t kNone = std::string_view::npos;
   std::size_t last = kNone, secondLast = kNone;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -47,10 +50,11 @@ std::pair<std::string_view, std::string_view> LastTwoLetters(std::string_view te
 }  // namespace
 
 std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
-  // The three letters are taken once, from the stem as passed; the rules test these even after
-  // an earlier rule has changed the stem.
-  const std::string_view E = ending.substr(0, LetterSize(ending, 0));
-  if (E != "s" && E != "t") return std::string(stemIn);
+  // "s" and "t" are one ASCII byte each: the ending's first letter is one of them exactly when its
+  // first byte is.
+  if (!ending.starts_with('s') && !ending.starts_with('t')) return std::string(stemIn);
+  // The stem's last two letters are taken once, from the stem as passed; the rules test them even
+  // after an earlier rule has changed the stem.
   const auto [L, P] = LastTwoLetters(stemIn);
   std::string stem(stemIn);
 
