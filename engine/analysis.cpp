@@ -32,22 +32,24 @@ template <typename FindWritten, typename FindExact>
 TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten findWritten,
                       FindExact findExact) {
   TVerbAnalysis analysis;
-  const bool pronominal = FirstBytes(typed, kPronominal.size()) == kPronominal;
+  const bool pronominal = typed.starts_with(kPronominal);
   analysis.VerbText = std::string(pronominal ? typed.substr(kPronominal.size()) : typed);
 
   if (const std::optional<std::size_t> listed = findWritten(analysis.VerbText)) {
     analysis.VerbRecord = verbs[*listed];
     // "-" marks a verb with no pronominal use: a typed "sech " is ignored.
-    if (pronominal && analysis.VerbRecord.ReflexiveCase != "-") analysis.VerbRecord.Usage = "P";
+    if (pronominal && analysis.VerbRecord.ReflexiveCase != "-") analysis.VerbRecord.Usage = 'P';
     analysis.Category = vcListed;
     return analysis;
   }
 
   TVerb& record = analysis.VerbRecord;
   record.Verb = analysis.VerbText;
-  record.Usage = pronominal ? "P" : "?";
-  record.ReflexiveCase = "?";
-  record.Conjugation = "?";
+  // One-byte flags, assigned as characters: assigned as string literals here, they draw a false
+  // -Wrestrict warning from GCC 12.
+  record.Usage = pronominal ? 'P' : '?';
+  record.ReflexiveCase = '?';
+  record.Conjugation = '?';
   record.Sg2.clear();
   record.Sg3.clear();
 
@@ -79,6 +81,17 @@ TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten f
   return analysis;
 }
 
+// The same as text.starts_with(prefix) for the short table entries, compared in place: most
+// entries differ from the verb in their first bytes, which a library comparison would not see any
+// sooner.
+bool BeginsWithBytes(std::string_view text, std::string_view prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (text[i] != prefix[i]) return false;
+  }
+  return true;
+}
+
 // The entries of a prefix table grouped by their first byte, each group in table order. A verb
 // can only take an entry that begins with its own first byte (an n-rule shortening keeps at least
 // one letter), so only that group needs to be tried, and in the same order as the whole table.
@@ -107,28 +120,32 @@ TPrefixSplit SplitPrefix(std::string_view verb) {
   for (std::string_view entry : separable.EntriesFor(verb)) {
     // A verb that does not begin with the entry's bytes (less a final n) takes neither form of
     // it; this byte test spares most entries the letter-by-letter comparisons below.
-    if (!verb.starts_with(entry.ends_with('n') ? entry.substr(0, entry.size() - 1) : entry)) {
+    if (!BeginsWithBytes(verb, entry.ends_with('n') ? entry.substr(0, entry.size() - 1) : entry)) {
       continue;
     }
     // "abidden" is "an" + "bidden": the n of the prefix fell before an n-rule consonant. The
     // prefix given back is always the table entry, its n restored.
-    std::string prefix(entry);
+    std::string_view prefix = entry;
     if (prefix.ends_with('n')) {
-      const std::string shortened = prefix.substr(0, prefix.size() - 1);
-      const long long after = static_cast<long long>(LetterLength(shortened)) + 1;
-      if (StartsWithLetters(verb, shortened) && IsNRuleConsonant(LettersFrom(verb, after, 1))) {
+      const std::string_view shortened = prefix.substr(0, prefix.size() - 1);
+      // Once the verb begins with the letters of `shortened`, its next letter starts right after
+      // their bytes.
+      if (StartsWithLetters(verb, shortened) &&
+          IsNRuleConsonant(verb.substr(shortened.size(), LetterSize(verb, shortened.size())))) {
         prefix = shortened;
       }
     }
     if (!StartsWithLetters(verb, prefix)) continue;
-    std::string rest = LettersFrom(verb, static_cast<long long>(LetterLength(prefix)) + 1, -1);
+    // The letters after the prefix: the verb begins with them whole, so they start after its
+    // bytes.
+    std::string rest(verb.substr(prefix.size()));
     // A rest that is itself a French loan ("re" + "paréieren") is no prefixed verb.
     if (IsIerenLoan(rest)) continue;
     return {std::move(rest), std::string(entry), "S"};
   }
   for (std::string_view entry : inseparable.EntriesFor(verb)) {
-    if (!verb.starts_with(entry) || !StartsWithLetters(verb, entry)) continue;
-    std::string rest = LettersFrom(verb, static_cast<long long>(LetterLength(entry)) + 1, -1);
+    if (!BeginsWithBytes(verb, entry) || !StartsWithLetters(verb, entry)) continue;
+    std::string rest(verb.substr(entry.size()));
     if (IsIerenLoan(rest)) continue;
     return {std::move(rest), std::string(entry), "I"};
   }
