@@ -142,5 +142,9 @@ std::string ReplaceFirst(std::string_view text, std::string_view from, std::stri
 bool StartsWithLetters(std::string_view text, std::string_view prefix) {
   // Compared whole letters: a prefix never takes half of a letter of the text.
   // The same as comparing the first letters of `text` with `prefix`, without building them.
-  return text.starts_with(prefix) && LetterOffset(text, LetterLength(prefix)) == prefix.size();
+  if (!text.starts_with(prefix)) return false;
+  // A prefix that ends in an ASCII byte ends on a letter boundary of the text too: an ASCII byte
+  // is never part of a longer letter, so no letter of the text reaches past it.
+  if (prefix.empty() || static_cast<unsigned char>(prefix.back()) < 0x80) return true;
+  return LetterOffset(text, LetterLength(prefix)) == prefix.size();
 }
