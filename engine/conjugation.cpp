@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "spelling.h"
 #include "tables.h"
@@ -61,8 +60,12 @@ std::size_t StartOfSecondLastLetter(std::string_view text) {
 constexpr TPersonTable kDativeReflexivePronouns{{"mir", "dir", "sech", "äis", "iech", "sech"}};
 // The keys of the irregular forms of each person.
 constexpr TPersonTable kIrregularKeys{{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"}};
-// The three endings that Endings holds, each person's form built once per ending.
+// The endings that the Endings table holds: a verb's form before each is built once and serves
+// every person with that ending.
 constexpr std::array<std::string_view, 3> kEndingKinds{"en", "s", "t"};
+static_assert(std::all_of(Endings.cells.begin(), Endings.cells.end(), [](std::string_view ending) {
+  return std::find(kEndingKinds.begin(), kEndingKinds.end(), ending) != kEndingKinds.end();
+}));
 
 // What the persons of one verb share, worked out once: the split at the prefix, the stem and
 // the regular forms of the three endings. Views point into `verb`, which must outlive this.
@@ -77,7 +80,6 @@ class TPreparedVerb {
         withReflexive_(verb.Usage == "P"),
         withPrefix_(verb.PrefixKind == "S"),
         reflexives_(verb.ReflexiveCase == "D" ? kDativeReflexivePronouns : ReflexivePronouns) {
-    prefix_ = {};
     base_ = verb.Verb;
     std::string_view stemSource = verb.Verb;
     if (withPrefix_ || inseparable_) {
