@@ -60,6 +60,9 @@ std::size_t StartOfSecondLastLetter(std::string_view text) {
 constexpr TPersonTable kDativeReflexivePronouns{{"mir", "dir", "sech", "äis", "iech", "sech"}};
 // The keys of the irregular forms of each person.
 constexpr TPersonTable kIrregularKeys{{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"}};
+// The cells of the persons that an impersonal verb does not have.
+constexpr std::string_view kAbsentCell = "------";
+
 // The endings that the Endings table holds: a verb's form before each is built once and serves
 // every person with that ending.
 constexpr std::array<std::string_view, 3> kEndingKinds{"en", "s", "t"};
@@ -187,6 +190,32 @@ bool IsImpersonal(const TVerb& verb) {
   return verb.Usage == "I" || verb.Usage == "i";
 }
 
+namespace {
+
+// Writes the six cells of the grid in order, each at the end of the string that `cellText(index)`
+// gives: singular persons 1-3, then plural persons 1-3, gender "m".
+template <typename CellText>
+void WriteGrid(const TVerb& verb, const TIrregularForms& irregulars, CellText cellText) {
+  TPreparedVerb prepared(verb);
+  const bool impersonal = IsImpersonal(verb);
+  std::size_t cell = 0;
+  for (int n = 1; n <= 2; ++n) {
+    for (int person = 1; person <= 3; ++person, ++cell) {
+      std::string& text = cellText(cell);
+      if (!impersonal) {
+        prepared.AppendPerson(text, n, person, Pronouns(n, person), irregulars);
+      } else if (n == 1 && person == 3) {
+        // An impersonal verb has only its third person singular, always with "ët".
+        prepared.AppendPerson(text, n, person, "ët", irregulars);
+      } else {
+        text += kAbsentCell;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
                             std::string_view gender, const TIrregularForms& irregulars) {
   // Callers pass 1 to 3; anything else is taken as the nearest person rather than read past the
@@ -221,21 +250,14 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage) {
 
 std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars) {
   std::array<std::string, 6> cells;
-  TPreparedVerb prepared(verb);
-  if (IsImpersonal(verb)) {
-    cells.fill("------");
-    // The third person singular of an impersonal verb always takes "ët".
-    cells[2].clear();
-    prepared.AppendPerson(cells[2], 1, 3, "ët", irregulars);
-    return cells;
-  }
-  // Gender "m": the third person singular keeps "hien".
-  std::size_t cell = 0;
-  for (int n = 1; n <= 2; ++n) {
-    for (int person = 1; person <= 3; ++person) {
-      prepared.AppendPerson(cells[cell], n, person, Pronouns(n, person), irregulars);
-      ++cell;
-    }
-  }
+  WriteGrid(verb, irregulars, [&](std::size_t cell) -> std::string& { return cells[cell]; });
   return cells;
+}
+
+void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
+                           char separator) {
+  WriteGrid(verb, irregulars, [&](std::size_t) -> std::string& {
+    out += separator;
+    return out;
+  });
 }

@@ -23,5 +23,9 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage);
 // cells hold "------".
 std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars);
 
+// The same six cells appended to `out`, each after `separator`, with no string built per cell.
+void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
+                           char separator);
+
 // "I" or "i" in the Usage flag: only the third person singular exists.
 bool IsImpersonal(const TVerb& verb);
