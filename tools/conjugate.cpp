@@ -99,10 +99,7 @@ int main() {
     } else {
       const TVerbAnalysis analysis = AnalyseVerb(line, verbs, index);
       out += CategoryName(analysis.Category);
-      for (const std::string& cell : ConjugationGrid(analysis.VerbRecord, irregulars)) {
-        out += '\t';
-        out += cell;
-      }
+      AppendConjugationGrid(out, analysis.VerbRecord, irregulars, '\t');
     }
     out += '\n';
     if (out.size() >= kWriteBlock) {
