@@ -66,9 +66,18 @@ constexpr std::string_view kAbsentCell = "------";
 // The endings that the Endings table holds: a verb's form before each is built once and serves
 // every person with that ending.
 constexpr std::array<std::string_view, 3> kEndingKinds{"en", "s", "t"};
-static_assert(std::all_of(Endings.cells.begin(), Endings.cells.end(), [](std::string_view ending) {
-  return std::find(kEndingKinds.begin(), kEndingKinds.end(), ending) != kEndingKinds.end();
-}));
+// For each cell of the Endings table, which of kEndingKinds it holds.
+constexpr std::array<std::size_t, 6> kEndingKindOfCell = [] {
+  std::array<std::size_t, 6> kinds{};
+  for (std::size_t cell = 0; cell < kinds.size(); ++cell) {
+    kinds[cell] = static_cast<std::size_t>(
+        std::find(kEndingKinds.begin(), kEndingKinds.end(), Endings.cells[cell]) -
+        kEndingKinds.begin());
+  }
+  return kinds;
+}();
+static_assert(std::all_of(kEndingKindOfCell.begin(), kEndingKindOfCell.end(),
+                          [](std::size_t kind) { return kind < kEndingKinds.size(); }));
 
 // What the persons of one verb share, worked out once: the split at the prefix, the stem and
 // the regular forms of the three endings. Views point into `verb`, which must outlive this.
@@ -141,11 +150,10 @@ class TPreparedVerb {
     if (metaphony_ && n == 1 && (person == 2 || person == 3)) {
       return person == 2 ? verb_.Sg2 : verb_.Sg3;  // stored whole, prefix included where it belongs
     }
-    const std::string_view ending = Endings(n, person);
-    const std::size_t kind = static_cast<std::size_t>(
-        std::find(kEndingKinds.begin(), kEndingKinds.end(), ending) - kEndingKinds.begin());
+    const std::size_t kind =
+        kEndingKindOfCell.at(static_cast<std::size_t>((n - 1) * 3 + (person - 1)));
     std::optional<std::string>& form = regularForms_.at(kind);
-    if (!form) form = RegularForm(ending);
+    if (!form) form = RegularForm(kEndingKinds.at(kind));
     return *form;
   }
 

@@ -73,8 +73,8 @@ std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
 
   // Doubling of the stressed vowel in consonant, vowel, consonant ("kaf" -> "kaaf"); before "r"
   // an "e" follows the vowel instead ("spar" -> "spaer").
-  if (stem == MixBox[1] || stem == MixBox[2]) return stem;
   if (!IsConsonant(L) || !IsDoublingVowel(P)) return stem;
+  if (stem == MixBox[1] || stem == MixBox[2]) return stem;
   // Bytes, not letters: a two-letter stem with "ä", "ö" or "ü" is three bytes and goes through
   // the test, which then finds no third-last letter.
   if (stem.size() != 2 && !IsConsonant(LetterFromEnd(stem, 3))) return stem;
