@@ -269,6 +269,20 @@ TEST(ConjugationGrid, ImpersonalVerbHasOnlyTheThirdPersonSingular) {
   EXPECT_EQ(lower, (Six{"------", "------", "ët jot", "------", "------", "------"}));
 }
 
+TEST(AppendConjugationGrid, AppendsTheGridCellsEachAfterTheSeparator) {
+  const TVerb records[] = {Record("fléiwen", "P", "D", "", "R"),
+                           Record("un-hunn", "", "", "S", "I"), Record("reenen", "I", "", "", "R"),
+                           Record("be-halen", "", "", "I", "M"), Record("", "P", "", "", "?")};
+  for (const TVerb& record : records) {
+    SCOPED_TRACE(record.Verb);
+    std::string want = "text";
+    for (const std::string& cell : ConjugationGrid(record, Irregulars())) want += "\t" + cell;
+    std::string got = "text";
+    AppendConjugationGrid(got, record, Irregulars(), '\t');
+    EXPECT_EQ(got, want);
+  }
+}
+
 TEST(IsImpersonal, UpperCasesAsciiOnly) {
   EXPECT_TRUE(IsImpersonal(Record("reenen", "I", "", "", "R")));
   EXPECT_TRUE(IsImpersonal(Record("reenen", "i", "", "", "R")));
