@@ -120,13 +120,13 @@ TfVerbes::~TfVerbes() {
 }
 
 void TfVerbes::createLabels() {
-  struct Spec {
+  struct Item {
     QLabel* TfVerbes::*member;
     const char* name;
     const char* caption;
     int left, top;
   };
-  const Spec specs[] = {
+  const Item items[] = {
       {&TfVerbes::laQuestion, "laQuestion", "Fro", 16, 8},
       {&TfVerbes::Label1, "Label1", "Verb", 16, 55},
       {&TfVerbes::Label2, "Label2", "Konjugatioun", 16, 176},
@@ -136,13 +136,13 @@ void TfVerbes::createLabels() {
       {&TfVerbes::Label6, "Label6", "Falsch", 384, 131},
       {&TfVerbes::Label7, "Label7", "Punkten", 384, 188},
   };
-  for (const Spec& spec : specs) {
-    auto* label = new QLabel(QString::fromUtf8(spec.caption), client);
-    label->setObjectName(QString::fromUtf8(spec.name));
+  for (const Item& item : items) {
+    auto* label = new QLabel(QString::fromUtf8(item.caption), client);
+    label->setObjectName(QString::fromUtf8(item.name));
     label->setFont(PixelFont(17));
-    label->move(spec.left, spec.top);
+    label->move(item.left, item.top);
     label->adjustSize();
-    this->*spec.member = label;
+    this->*item.member = label;
   }
   laQuestion->setFont(PixelFont(18, true, true));
   laQuestion->adjustSize();
@@ -150,14 +150,14 @@ void TfVerbes::createLabels() {
 
 void TfVerbes::createFields() {
   enum class Look { Silver, WindowColour, Default, Cream, CreamRight };
-  struct Spec {
+  struct Item {
     QLineEdit* TfVerbes::*member;
     const char* name;
     QRect place;
     Look look;
     bool bold;
   };
-  const Spec specs[] = {
+  const Item items[] = {
       {&TfVerbes::edVerb, "edVerb", {128, 51, 208, 31}, Look::Silver, true},
       {&TfVerbes::edVerbGe, "edVerbGe", {128, 89, 208, 31}, Look::WindowColour, false},
       {&TfVerbes::edVerbFr, "edVerbFr", {128, 127, 208, 31}, Look::WindowColour, false},
@@ -169,17 +169,17 @@ void TfVerbes::createFields() {
       {&TfVerbes::edFalse, "edFalse", {452, 127, 60, 31}, Look::CreamRight, false},
       {&TfVerbes::edSuccess, "edSuccess", {452, 184, 60, 31}, Look::CreamRight, false},
   };
-  for (const Spec& spec : specs) {
+  for (const Item& item : items) {
     auto* field = new QLineEdit(client);
-    field->setObjectName(QString::fromUtf8(spec.name));
-    field->setGeometry(spec.place);
-    field->setFont(PixelFont(17, spec.bold));
-    if (spec.look != Look::Default) {
+    field->setObjectName(QString::fromUtf8(item.name));
+    field->setGeometry(item.place);
+    field->setFont(PixelFont(17, item.bold));
+    if (item.look != Look::Default) {
       // Read-only fields are no tab stops; a click still selects their text for copying.
       field->setReadOnly(true);
       field->setFocusPolicy(Qt::ClickFocus);
     }
-    switch (spec.look) {
+    switch (item.look) {
       case Look::Silver:
         SetColour(field, QPalette::Base, kSilver);
         break;
@@ -195,7 +195,7 @@ void TfVerbes::createFields() {
       case Look::Default:
         break;
     }
-    this->*spec.member = field;
+    this->*item.member = field;
   }
 }
 
@@ -205,14 +205,14 @@ void TfVerbes::createButtons() {
   btQuestion->setGeometry(418, 320, 94, 31);
   connectHandler(btQuestion, &QPushButton::clicked, &TfVerbes::btQuestionClick);
 
-  struct Spec {
+  struct Item {
     QPushButton* TfVerbes::*member;
     const char* name;
     const char* letter;
     int left;
     void (TfVerbes::*handler)();
   };
-  const Spec specs[] = {
+  const Item items[] = {
       {&TfVerbes::btAccAigu, "btAccAigu", "é", 16, &TfVerbes::btAccAiguClick},
       {&TfVerbes::btAccGrave, "btAccGrave", "è", 72, &TfVerbes::btAccGraveClick},
       {&TfVerbes::btTrema, "btTrema", "ë", 128, &TfVerbes::btTremaClick},
@@ -220,18 +220,18 @@ void TfVerbes::createButtons() {
       {&TfVerbes::btOe, "btOe", "ö", 248, &TfVerbes::btOeClick},
       {&TfVerbes::btUe, "btUe", "ü", 304, &TfVerbes::btUeClick},
   };
-  for (const Spec& spec : specs) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.letter), client);
-    button->setObjectName(QString::fromUtf8(spec.name));
-    button->setGeometry(spec.left, 320, 31, 31);
+  for (const Item& item : items) {
+    auto* button = new QPushButton(QString::fromUtf8(item.letter), client);
+    button->setObjectName(QString::fromUtf8(item.name));
+    button->setGeometry(item.left, 320, 31, 31);
     // A click must leave the focus and the caret in the answer field.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QString::fromUtf8(spec.letter));
+    button->setAccessibleName(QString::fromUtf8(item.letter));
     button->setAccessibleDescription(QStringLiteral("Setzt de Buschtaf ") +
-                                     QString::fromUtf8(spec.letter) +
+                                     QString::fromUtf8(item.letter) +
                                      QStringLiteral(" un d'Enn vun der Äntwert"));
-    connectHandler(button, &QPushButton::clicked, spec.handler);
-    this->*spec.member = button;
+    connectHandler(button, &QPushButton::clicked, item.handler);
+    this->*item.member = button;
   }
   // No button answers Enter or Escape in the answer field.
   for (QPushButton* button : client->findChildren<QPushButton*>()) {
@@ -289,12 +289,12 @@ void TfVerbes::setTabOrderAndAccessibility() {
   // Only the question button and the answer field are tab stops, in this order.
   setTabOrder(btQuestion, edAnswer);
 
-  struct Spec {
+  struct Item {
     QWidget* widget;
     const char* name;
     const char* description;
   };
-  const Spec specs[] = {
+  const Item items[] = {
       {laQuestion, "Fro", "Nummer vun der Fro an Zuel vun de Froen"},
       {edVerb, "Verb", "Infinitiv vum gefrote Verb"},
       {edVerbGe, "Däitsch", "Däitsch Iwwersetzung vum Verb"},
@@ -308,9 +308,9 @@ void TfVerbes::setTabOrderAndAccessibility() {
       {edSuccess, "Punkten", "Punkten bis elo, op 60 oder op 100"},
       {btQuestion, "Fro", "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
   };
-  for (const Spec& spec : specs) {
-    spec.widget->setAccessibleName(QString::fromUtf8(spec.name));
-    spec.widget->setAccessibleDescription(QString::fromUtf8(spec.description));
+  for (const Item& item : items) {
+    item.widget->setAccessibleName(QString::fromUtf8(item.name));
+    item.widget->setAccessibleDescription(QString::fromUtf8(item.description));
   }
   Label1->setBuddy(edVerb);
   Label2->setBuddy(edConj);
