@@ -9,34 +9,6 @@
 
 namespace {
 
-// The n-rule's consonants are all one ASCII byte, so the first byte of the next word decides
-// whether it begins with one of them; a byte of a longer letter, or of a broken sequence, never
-// does.
-static_assert(std::all_of(NRuleConsonants.begin(), NRuleConsonants.end(),
-                          [](std::string_view letter) {
-                            return letter.size() == 1 &&
-                                   static_cast<unsigned char>(letter[0]) < 0x80;
-                          }));
-constexpr std::array<bool, 256> kNRuleFirstBytes = [] {
-  std::array<bool, 256> bytes{};
-  for (std::string_view letter : NRuleConsonants)
-    bytes[static_cast<unsigned char>(letter[0])] = true;
-  return bytes;
-}();
-
-bool BeginsWithNRuleConsonant(std::string_view next) {
-  return !next.empty() && kNRuleFirstBytes[static_cast<unsigned char>(next.front())];
-}
-
-// ApplyNRule without a copy: what the rule leaves of `word` before `next` is always its start.
-std::string_view CutByNRule(std::string_view word, std::string_view next) {
-  if (!word.ends_with('n') || !BeginsWithNRuleConsonant(next)) return word;
-  word.remove_suffix(1);
-  // "nn" goes as a whole, but never more than two letters.
-  if (word.ends_with('n')) word.remove_suffix(1);
-  return word;
-}
-
 // Where the second-last letter of `text` starts, found in one pass; text.size() when it has fewer
 // than two letters.
 std::size_t StartOfSecondLastLetter(std::string_view text) {
@@ -103,7 +75,7 @@ class TPreparedVerb {
       stemSource = base_;
       if (inseparable_) {
         // An inseparable prefix is part of the verb: "ver-" + "bannen" stays one word.
-        prefix_ = CutByNRule(prefix_, base_);
+        prefix_ = NRuleCut(prefix_, base_);
         joined_.reserve(prefix_.size() + base_.size());
         joined_ += prefix_;
         joined_ += base_;
@@ -127,7 +99,7 @@ class TPreparedVerb {
     if (withPrefix_) parts[count++] = prefix_;
     std::size_t size = count - 1;
     for (std::size_t i = 0; i < count; ++i) {
-      if (i + 1 < count) parts[i] = CutByNRule(parts[i], parts[i + 1]);
+      if (i + 1 < count) parts[i] = NRuleCut(parts[i], parts[i + 1]);
       size += parts[i].size();
     }
     const std::size_t start = out.size();
@@ -144,7 +116,7 @@ class TPreparedVerb {
   std::string_view Form(int n, int person, const TIrregularForms& irregulars) {
     if (irregular_) {
       irregularForm_ = irregulars.ReadString(base_, kIrregularKeys(n, person), "");
-      if (inseparable_) irregularForm_.insert(0, CutByNRule(prefix_, irregularForm_));
+      if (inseparable_) irregularForm_.insert(0, NRuleCut(prefix_, irregularForm_));
       return irregularForm_;
     }
     if (metaphony_ && n == 1 && (person == 2 || person == 3)) {

@@ -5,15 +5,18 @@
 #include "tables.h"
 #include "utf8.h"
 
-std::string ApplyNRule(std::string_view word, std::string_view next) {
-  std::string result(word);
-  if (result.empty() || result.back() != 'n') return result;
+std::string_view NRuleCut(std::string_view word, std::string_view next) {
+  if (!word.ends_with('n')) return word;
   // The first letter of `next`, taken in place.
-  if (!IsNRuleConsonant(next.substr(0, LetterSize(next, 0)))) return result;
-  result.pop_back();
+  if (!IsNRuleConsonant(next.substr(0, LetterSize(next, 0)))) return word;
+  word.remove_suffix(1);
   // "nn" goes as a whole ("dinn" -> "di"), but never more than two letters.
-  if (!result.empty() && result.back() == 'n') result.pop_back();
-  return result;
+  if (word.ends_with('n')) word.remove_suffix(1);
+  return word;
+}
+
+std::string ApplyNRule(std::string_view word, std::string_view next) {
+  return std::string(NRuleCut(word, next));
 }
 
 namespace {
