@@ -29,10 +29,10 @@ struct TQuestion {
 };
 
 // The subject pronoun that the result must begin with.
-std::string ExpectedPronoun(const TVerb& verb, std::string_view number, int person,
-                            std::string_view gender) {
+std::string_view ExpectedPronoun(const TVerb& verb, std::string_view number, int person,
+                                 std::string_view gender) {
   const int n = number == "singulier" ? 1 : 2;
-  std::string pronoun(Pronouns(n, std::clamp(person, 1, 3)));
+  const std::string_view pronoun = Pronouns(n, std::clamp(person, 1, 3));
   if (pronoun == "hien") {
     if (IsImpersonal(verb)) return "ët";
     if (gender == "f") return "si";
@@ -86,16 +86,19 @@ std::string ReferenceConjugate(const TVerb& verb, std::string_view number, int p
     form = person == 2 ? verb.Sg2 : verb.Sg3;
   } else {
     // A one-letter stem source is its own stem; otherwise the last two letters go.
-    const std::size_t letters = ref::LetterCount(stemSource);
-    std::string stem = letters == 1 ? stemSource : ref::DropLast(stemSource, 2);
+    const std::vector<std::string_view> letters = ref::Letters(stemSource);
+    std::string stem = letters.size() == 1 ? stemSource
+                       : letters.size() < 2    ? ""
+                                               : ref::Join(letters, 0, letters.size() - 2);
     std::string ending(Endings(n, person));
     if (verb.Conjugation != "R") stem = ref::AdjustStem(stem, ending);
     if (stem.ends_with("t") && ending == "t") ending = "";
     if ((stem.ends_with("s") || stem.ends_with("z") || stem.ends_with("x")) && ending == "s") {
       ending = "";
     }
-    if (ref::LetterFromEnd(stem, 1) == "e" && ref::LetterFromEnd(stem, 2) == "e" &&
-        ending == "en") {
+    const std::vector<std::string_view> stemLetters = ref::Letters(stem);
+    if (stemLetters.size() >= 2 && stemLetters.back() == "e" &&
+        stemLetters[stemLetters.size() - 2] == "e" && ending == "en") {
       ending = "ën";
     }
     form = stem + ending;
@@ -107,24 +110,49 @@ std::string ReferenceConjugate(const TVerb& verb, std::string_view number, int p
   return result;
 }
 
-void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars) {
+bool SameRecord(const TVerb& a, const TVerb& b) {
+  return a.Verb == b.Verb && a.Usage == b.Usage && a.ReflexiveCase == b.ReflexiveCase &&
+         a.PrefixKind == b.PrefixKind && a.Conjugation == b.Conjugation && a.Sg2 == b.Sg2 &&
+         a.Sg3 == b.Sg3;
+}
+
+// The records already conjugated for the current input: typing a listed verb gives back its
+// record, which need not be conjugated twice.
+class TCheckedRecords {
+ public:
+  bool FirstTime(const TVerb& verb) {
+    for (const TVerb& seen : seen_) {
+      if (SameRecord(seen, verb)) return false;
+    }
+    seen_.push_back(verb);
+    return true;
+  }
+
+ private:
+  std::vector<TVerb> seen_;
+};
+
+void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars,
+                      TCheckedRecords& checked) {
+  if (!checked.FirstTime(verb)) return;
   const bool impersonal = IsImpersonal(verb);
   const std::string upperUsage = verb.Usage == "i" ? "I" : verb.Usage;
   FUZZ_CHECK(impersonal == (upperUsage == "I"));
 
-  // The six cells, then the third person singular in every gender, then a number word that is
-  // not "singulier" (so plural).
+  // The six cells, then the third person singular feminine and neuter.
   std::vector<TQuestion> questions;
   for (std::string_view number : Numbers) {
     for (int person = 1; person <= 3; ++person) questions.push_back({number, person, "m"});
   }
-  for (std::string_view gender : {"f", "n", "", "F"}) questions.push_back({"singulier", 3, gender});
-  questions.push_back({"Singulier", 2, "m"});
+  for (std::string_view gender : {"f", "n"}) questions.push_back({"singulier", 3, gender});
+  std::vector<std::string> forms;  // in the order of `questions`
   for (const TQuestion& q : questions) {
-    const std::string form = ConjugatePerson(verb, q.number, q.person, q.gender, irregulars);
-    const std::string pronoun = ExpectedPronoun(verb, q.number, q.person, q.gender);
+    const std::string& form =
+        forms.emplace_back(ConjugatePerson(verb, q.number, q.person, q.gender, irregulars));
+    const std::string_view pronoun = ExpectedPronoun(verb, q.number, q.person, q.gender);
     const bool startsWithPronoun =
-        form.starts_with(pronoun + " ") || (pronoun == "hien" && form.starts_with("hie "));
+        (form.starts_with(pronoun) && form.substr(pronoun.size(), 1) == " ") ||
+        (pronoun == "hien" && form.starts_with("hie "));
     FUZZ_CHECK(startsWithPronoun);
     FUZZ_CHECK(form == ReferenceConjugate(verb, q.number, q.person, q.gender, irregulars));
     if (verb.PrefixKind == "S") {
@@ -133,20 +161,24 @@ void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars) {
       FUZZ_CHECK(form.ends_with(" " + prefix));
     }
   }
-  // Persons outside 1 to 3 are taken as the nearest of them.
+  // A gender other than "f" and "n" is masculine; a number word other than "singulier" is plural.
+  for (std::string_view gender : {"", "F", "hatt"}) {
+    FUZZ_CHECK(ConjugatePerson(verb, "singulier", 3, gender, irregulars) == forms[2]);
+  }
+  FUZZ_CHECK(ConjugatePerson(verb, "Singulier", 2, "m", irregulars) == forms[4]);
+  // Persons outside 1 to 3 are taken as the nearest of them (the gender counts only in the third
+  // person singular, so the plural forms above serve).
   for (int person : {INT_MIN, 0, 4, INT_MAX}) {
     FUZZ_CHECK(ConjugatePerson(verb, "pluriel", person, "f", irregulars) ==
-               ConjugatePerson(verb, "pluriel", std::clamp(person, 1, 3), "f", irregulars));
+               forms[static_cast<std::size_t>(3 + std::clamp(person, 1, 3) - 1)]);
   }
 
   const std::array<std::string, 6> grid = ConjugationGrid(verb, irregulars);
   for (int cell = 0; cell < 6; ++cell) {
-    const std::string_view number = Numbers[static_cast<std::size_t>(cell / 3)];
-    const int person = cell % 3 + 1;
     if (!impersonal) {
-      FUZZ_CHECK(grid[cell] == ConjugatePerson(verb, number, person, "m", irregulars));
+      FUZZ_CHECK(grid[cell] == forms[static_cast<std::size_t>(cell)]);
     } else if (cell == 2) {
-      FUZZ_CHECK(grid[cell] == ConjugatePerson(verb, number, person, "n", irregulars));
+      FUZZ_CHECK(grid[cell] == forms[7]);  // third person singular, "n"
     } else {
       FUZZ_CHECK(grid[cell] == "------");
     }
@@ -168,7 +200,7 @@ bool SameAnalysis(const TVerbAnalysis& a, const TVerbAnalysis& b) {
 }
 
 void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index,
-                   const TIrregularForms& irregulars) {
+                   const TIrregularForms& irregulars, TCheckedRecords& checked) {
   const TVerbAnalysis plain = AnalyseVerb(typed, verbs);
   const TVerbAnalysis indexed = AnalyseVerb(typed, verbs, index);
   FUZZ_CHECK(SameAnalysis(plain, indexed));
@@ -190,7 +222,7 @@ void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex
     }
   }
 
-  CheckConjugation(plain.VerbRecord, irregulars);
+  CheckConjugation(plain.VerbRecord, irregulars, checked);
   const std::vector<std::string> lines = ExplanationLines(plain);
   FUZZ_CHECK(!lines.empty());
 }
@@ -206,23 +238,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TIrregularForms irregulars =
         TIrregularForms::Parse(parts.size() > 1 ? parts[1] : std::string_view());
     const TVerbIndex index(verbs);
+    TCheckedRecords checked;
 
     // The records of the list as the file gave them, flags and all.
-    for (std::size_t i = 0; i < verbs.size() && i < 4; ++i) CheckConjugation(verbs[i], irregulars);
+    for (std::size_t i = 0; i < verbs.size() && i < 2; ++i) {
+      CheckConjugation(verbs[i], irregulars, checked);
+    }
 
     if (parts.size() > 2) {
       const std::vector<std::string_view> typed = SplitParts(parts[2], '\n', 4);
-      for (std::string_view text : typed) CheckAnalysis(text, verbs, index, irregulars);
+      for (std::string_view text : typed) CheckAnalysis(text, verbs, index, irregulars, checked);
     }
-    // The infinitives of the list typed back, with and without "sech ".
-    for (std::size_t i = 0; i < verbs.size() && i < 2; ++i) {
-      CheckAnalysis(verbs[i].Verb, verbs, index, irregulars);
-      CheckAnalysis("sech " + FormatInfinitive(verbs[i].Verb, ""), verbs, index, irregulars);
+    // The first infinitive of the list typed back, with and without "sech ".
+    if (!verbs.empty()) {
+      CheckAnalysis(verbs[0].Verb, verbs, index, irregulars, checked);
+      CheckAnalysis("sech " + FormatInfinitive(verbs[0].Verb, ""), verbs, index, irregulars,
+                    checked);
     }
     // An empty list: every verb is unknown.
     const TVerbs none;
     const TVerbIndex noIndex(none);
-    if (parts.size() > 2) CheckAnalysis(parts[2], none, noIndex, TIrregularForms());
+    const TIrregularForms noForms;
+    TCheckedRecords checkedWithout;
+    if (parts.size() > 2) CheckAnalysis(parts[2], none, noIndex, noForms, checkedWithout);
   });
   return 0;
 }

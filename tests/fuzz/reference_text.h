@@ -2,6 +2,7 @@
 // rules word for word and care nothing for speed.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,23 +17,21 @@ struct TByteRange {
 };
 struct TSequenceRow {
   TByteRange first;
-  std::vector<TByteRange> rest;
+  std::size_t following;
+  std::array<TByteRange, 3> rest;
 };
 
-inline const std::vector<TSequenceRow>& WellFormedSequences() {
-  static const std::vector<TSequenceRow> rows{
-      {{0x00, 0x7F}, {}},
-      {{0xC2, 0xDF}, {{0x80, 0xBF}}},
-      {{0xE0, 0xE0}, {{0xA0, 0xBF}, {0x80, 0xBF}}},
-      {{0xE1, 0xEC}, {{0x80, 0xBF}, {0x80, 0xBF}}},
-      {{0xED, 0xED}, {{0x80, 0x9F}, {0x80, 0xBF}}},
-      {{0xEE, 0xEF}, {{0x80, 0xBF}, {0x80, 0xBF}}},
-      {{0xF0, 0xF0}, {{0x90, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}}},
-      {{0xF1, 0xF3}, {{0x80, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}}},
-      {{0xF4, 0xF4}, {{0x80, 0x8F}, {0x80, 0xBF}, {0x80, 0xBF}}},
-  };
-  return rows;
-}
+inline constexpr std::array<TSequenceRow, 9> WellFormedSequences{{
+    {{0x00, 0x7F}, 0, {}},
+    {{0xC2, 0xDF}, 1, {{{0x80, 0xBF}}}},
+    {{0xE0, 0xE0}, 2, {{{0xA0, 0xBF}, {0x80, 0xBF}}}},
+    {{0xE1, 0xEC}, 2, {{{0x80, 0xBF}, {0x80, 0xBF}}}},
+    {{0xED, 0xED}, 2, {{{0x80, 0x9F}, {0x80, 0xBF}}}},
+    {{0xEE, 0xEF}, 2, {{{0x80, 0xBF}, {0x80, 0xBF}}}},
+    {{0xF0, 0xF0}, 3, {{{0x90, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}}}},
+    {{0xF1, 0xF3}, 3, {{{0x80, 0xBF}, {0x80, 0xBF}, {0x80, 0xBF}}}},
+    {{0xF4, 0xF4}, 3, {{{0x80, 0x8F}, {0x80, 0xBF}, {0x80, 0xBF}}}},
+}};
 
 inline bool InRange(char c, TByteRange range) {
   const auto byte = static_cast<unsigned char>(c);
@@ -42,19 +41,20 @@ inline bool InRange(char c, TByteRange range) {
 // Bytes of the letter at `pos`: a whole well-formed sequence, else the single byte; 0 at the end.
 inline std::size_t LetterSize(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return 0;
-  for (const TSequenceRow& row : WellFormedSequences()) {
+  for (const TSequenceRow& row : WellFormedSequences) {
     if (!InRange(text[pos], row.first)) continue;
-    if (pos + row.rest.size() >= text.size()) return 1;  // cut off by the end of the text
-    for (std::size_t i = 0; i < row.rest.size(); ++i) {
+    if (pos + row.following >= text.size()) return 1;  // cut off by the end of the text
+    for (std::size_t i = 0; i < row.following; ++i) {
       if (!InRange(text[pos + 1 + i], row.rest[i])) return 1;
     }
-    return 1 + row.rest.size();
+    return 1 + row.following;
   }
   return 1;
 }
 
 inline std::vector<std::string_view> Letters(std::string_view text) {
   std::vector<std::string_view> letters;
+  letters.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t size = LetterSize(text, pos);
     letters.push_back(text.substr(pos, size));
@@ -152,30 +152,23 @@ inline std::size_t LetterCount(std::string_view text) {
   return count;
 }
 
-// Byte offset where letter number `index` (from 0) starts; the text's size past the last one.
-inline std::size_t LetterStart(std::string_view text, std::size_t index) {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += LetterSize(text, pos);
-  return pos;
-}
-
 // All but the last `count` letters.
 inline std::string DropLast(std::string_view text, std::size_t count) {
-  const std::size_t letters = LetterCount(text);
-  return count >= letters ? "" : std::string(text.substr(0, LetterStart(text, letters - count)));
+  const std::vector<std::string_view> letters = Letters(text);
+  return count >= letters.size() ? "" : Join(letters, 0, letters.size() - count);
 }
 
 inline std::string LetterFromEnd(std::string_view text, std::size_t fromEnd) {
-  const std::size_t letters = LetterCount(text);
-  if (fromEnd < 1 || fromEnd > letters) return "";
-  const std::size_t start = LetterStart(text, letters - fromEnd);
-  return std::string(text.substr(start, LetterSize(text, start)));
+  const std::vector<std::string_view> letters = Letters(text);
+  if (fromEnd < 1 || fromEnd > letters.size()) return "";
+  return std::string(letters[letters.size() - fromEnd]);
 }
 
 // The three stem rules in their order; L, P and E are taken once, before any rule runs.
 inline std::string AdjustStem(std::string_view passed, std::string_view ending) {
-  const std::string L = LetterFromEnd(passed, 1);
-  const std::string P = LetterFromEnd(passed, 2);
+  const std::vector<std::string_view> letters = Letters(passed);
+  const std::string L(letters.size() >= 1 ? letters[letters.size() - 1] : "");
+  const std::string P(letters.size() >= 2 ? letters[letters.size() - 2] : "");
   const std::string E = FirstLetter(ending);
   std::string stem(passed);
   if (E != "s" && E != "t") return stem;
