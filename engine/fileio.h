@@ -8,5 +8,6 @@
 std::string IoErrorMessage(int error);
 
 // The whole content of the file at `path`. Throws EInOutError (verbs.h), carrying `path`, when
-// the file cannot be opened or read; a directory cannot be read.
+// the file cannot be opened or read, or is not a regular file: a folder, a named pipe or a device
+// gives "Access denied".
 std::string ReadFileBytes(const std::string& path);

@@ -2,6 +2,7 @@
 // saved in Latin-1, one enormous line, a hundred thousand sections, cut off in the middle of a
 // letter, or not text at all. Each is written to a real file and read through the readers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,6 +146,44 @@ TEST_F(BadFiles, AMissingIrregularFileGivesAnEmptyReaderAndAMissingVerbListAnErr
     EXPECT_STREQ(error.what(), "File not found");
   }
   EXPECT_TRUE(verbs.empty());
+}
+
+// Things that are not files at all in place of either file: a named pipe with no writer (read
+// naively, it blocks for ever), an endless device and an empty one. Each is an error that names
+// the file, at once; a pipe or /dev/zero must never be read to the end.
+TEST_F(BadFiles, PipesAndDevicesInPlaceOfEitherFileAreRefusedAtOnce) {
+  struct TCase {
+    const char* what;
+    const char* device;  // a symbolic link to this, or a named pipe when null
+  };
+  for (const TCase& c : {TCase{"named pipe", nullptr}, TCase{"/dev/zero", "/dev/zero"},
+                         TCase{"/dev/urandom", "/dev/urandom"}, TCase{"/dev/null", "/dev/null"}}) {
+    SCOPED_TRACE(c.what);
+    for (const char* name : {"verbes.txt", "irreguliers.txt"}) {
+      SCOPED_TRACE(name);
+      fs::remove(Path(name));
+      if (c.device == nullptr) {
+        ASSERT_EQ(mkfifo(Path(name).c_str(), 0600), 0);
+      } else {
+        fs::create_symlink(c.device, Path(name));
+      }
+    }
+    TVerbs verbs;
+    try {
+      LoadVerbsFile(Path("verbes.txt"), verbs);
+      ADD_FAILURE() << "read as a verb list";
+    } catch (const EInOutError& error) {
+      EXPECT_STREQ(error.what(), "Access denied");
+      EXPECT_EQ(error.FileName(), Path("verbes.txt"));
+    }
+    EXPECT_TRUE(verbs.empty());
+    try {
+      TIrregularForms::Load(Path("irreguliers.txt"));
+      ADD_FAILURE() << "read as the irregular file";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(std::string(error.what()), Path("irreguliers.txt") + ": Access denied");
+    }
+  }
 }
 
 TEST_F(BadFiles, Latin1LettersAreSingleBytesThatKeepTheirPlace) {
