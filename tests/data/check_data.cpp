@@ -78,7 +78,8 @@ bool AllBlanks(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// One data line in its columns; returns the infinitive for the duplicate check.
+// One data line against its columns: the flags, the translations, the hyphen of a prefixed verb
+// and the metaphony forms, as the engine read them into `record`.
 void CheckLineShape(const std::string& line, const TVerb& record, int lineNo) {
   const std::string where = "verbes.txt line " + std::to_string(lineNo) + " (" + record.Verb + ")";
   const std::string verbField = Columns(line, 1, 20);
