@@ -1,11 +1,15 @@
-// Checks the shipped verb data: the shape of verbes.txt and irreguliers.txt, and every present
-// form that the engine builds from them against the Luxembourgish spelling dictionary
-// (dictionary-lb, read with libhunspell). Deliberate differences from the dictionary are listed,
-// each with its reason, in the allow-list; any other difference, and any allow-list line that no
-// longer matches a difference, fails the check.
+// Checks the shipped verb data: the shape of verbes.txt and irreguliers.txt, the translations, and
+// every present form that the engine builds from them against the Luxembourgish spelling
+// dictionary (dictionary-lb, read with libhunspell). Deliberate differences from the dictionary
+// are listed, each with its reason, in the allow-list; any other difference, and any allow-list
+// line that no longer matches a difference, fails the check.
 //
-// Usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST
-// where DICTIONARY_BASE is the path of index.aff / index.dic without the extension.
+// The translations are what a learner reads when the exercise hides the infinitive, so no two
+// verbs may share both of them, and every German and French word must be known to the German and
+// French spelling dictionaries.
+//
+// Usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE FRENCH_BASE
+// where each *_BASE is the path of a Hunspell .aff / .dic pair without the extension.
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "conjugation.h"
@@ -29,7 +34,8 @@ namespace {
 constexpr std::array<std::string_view, 6> kPersonNames{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"};
 constexpr std::array<std::string_view, 6> kDictionaryTags{"is:1ps", "is:2ps", "is:3ps",
                                                           "is:1pp", "is:2pp", "is:3pp"};
-// The allow-list may hold at most this share of the listed verbs (in percent).
+// The allow-list may concern at most this share of the listed verbs, and hold at most this share
+// of the checked forms (in percent).
 constexpr std::size_t kAllowedShare = 2;
 
 int failures = 0;
@@ -72,7 +78,8 @@ bool AllBlanks(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// One data line in its columns; returns the infinitive for the duplicate check.
+// One data line against its columns: the flags, the translations, the hyphen of a prefixed verb
+// and the metaphony forms, as the engine read them into `record`.
 void CheckLineShape(const std::string& line, const TVerb& record, int lineNo) {
   const std::string where = "verbes.txt line " + std::to_string(lineNo) + " (" + record.Verb + ")";
   const std::string verbField = Columns(line, 1, 20);
@@ -229,15 +236,56 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// The words of a translation: cut at blanks, commas and parentheses ("tenir (ferme)" gives
+// "tenir" and "ferme"); an apostrophe stays inside its word ("s'appeler").
+std::vector<std::string> TranslationWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : text) {
+    if (c == ' ' || c == ',' || c == '(' || c == ')') {
+      if (!word.empty()) words.push_back(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+// With the infinitive hidden, the learner has only the two translations to go by: two verbs that
+// share both cannot be told apart. Each translation's words must be spelled right. Returns the
+// number of different pairs of translations.
+std::size_t CheckTranslations(const TVerbs& verbs, Hunspell& german, Hunspell& french) {
+  const auto checkSpelling = [](const TVerb& verb, const std::string& text, Hunspell& speller,
+                                const std::string& language) {
+    for (const std::string& word : TranslationWords(text))
+      if (!speller.spell(word))
+        Fail("verbes.txt: " + verb.Verb + ": the " + language + " word \"" + word +
+             "\" is not in the " + language + " spelling dictionary");
+  };
+  std::map<std::pair<std::string, std::string>, std::string> seen;
+  for (const TVerb& verb : verbs) {
+    if (const auto [it, fresh] = seen.emplace(std::pair{verb.German, verb.French}, verb.Verb);
+        !fresh)
+      Fail("verbes.txt: " + it->second + " and " + verb.Verb + " share the translations \"" +
+           verb.German + "\" / \"" + verb.French + "\"; a learner cannot tell which is asked");
+    checkSpelling(verb, verb.German, german, "German");
+    checkSpelling(verb, verb.French, french, "French");
+  }
+  return seen.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) {
-    std::cerr << "usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST\n";
+  if (argc != 7) {
+    std::cerr << "usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE "
+                 "FRENCH_BASE\n";
     return 2;
   }
   const std::string verbsPath = argv[1], irregularsPath = argv[2], dictBase = argv[3],
-                    allowPath = argv[4];
+                    allowPath = argv[4], germanBase = argv[5], frenchBase = argv[6];
   for (const std::string& path : {verbsPath, irregularsPath, allowPath}) {
     if (!std::filesystem::exists(path)) {
       std::cerr << "FAIL: missing " << path << '\n';
@@ -249,6 +297,14 @@ int main(int argc, char** argv) {
               << ".aff/.dic).\nFetch it with scripts/fetch-dictionary.sh (npm dictionary-lb); this "
                  "check is mandatory.\n";
     return 1;
+  }
+  for (const std::string& base : {germanBase, frenchBase}) {
+    if (!std::filesystem::exists(base + ".aff") || !std::filesystem::exists(base + ".dic")) {
+      std::cerr << "FAIL: the spelling dictionary " << base
+                << ".aff/.dic is missing (Debian packages hunspell-de-de and hunspell-fr, "
+                   "installed by scripts/deps.sh).\n";
+      return 1;
+    }
   }
 
   // Shape of verbes.txt: each data line against the record that the engine reads from it.
@@ -272,6 +328,10 @@ int main(int argc, char** argv) {
       Fail("verbes.txt: the infinitive " + joined + " is listed twice (" + it->second + ", " +
            record.Verb + ")");
   }
+
+  Hunspell german((germanBase + ".aff").c_str(), (germanBase + ".dic").c_str());
+  Hunspell french((frenchBase + ".aff").c_str(), (frenchBase + ".dic").c_str());
+  const std::size_t translationPairs = CheckTranslations(verbs, german, french);
 
   // Shape of irreguliers.txt: every irregular verb finds its six forms under its base verb, and
   // every section serves a listed verb.
@@ -367,10 +427,16 @@ int main(int argc, char** argv) {
   if (allowedVerbs.size() * 100 > verbs.size() * kAllowedShare)
     Fail("allow-list: " + std::to_string(allowedVerbs.size()) + " verbs deviate, more than " +
          std::to_string(kAllowedShare) + "% of " + std::to_string(verbs.size()));
+  if (allowances.size() * 100 > checked * kAllowedShare)
+    Fail("allow-list: " + std::to_string(allowances.size()) + " lines, more than " +
+         std::to_string(kAllowedShare) + "% of the " + std::to_string(checked) + " forms checked");
 
-  std::cout << verbs.size() << " verbs, " << irregulars.SectionCount() << " irregular sections; "
-            << checked << " forms checked, " << passed << " agree with the dictionary, " << allowed
-            << " allowed (" << allowedVerbs.size() << " verbs in the allow-list)\n";
+  std::cout << verbs.size() << " verbs with " << translationPairs
+            << " different pairs of translations, " << irregulars.SectionCount()
+            << " irregular sections; " << checked << " forms checked, " << passed
+            << " agree with the dictionary, " << allowed
+            << " allowed (the allow-list: " << allowances.size() << " lines, "
+            << allowedVerbs.size() << " verbs)\n";
   if (failures != 0) {
     std::cerr << failures << " problem(s)\n";
     return 1;

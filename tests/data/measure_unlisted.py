@@ -9,8 +9,10 @@ Usage: measure_unlisted.py CONJUGATE [FAILURES_OUT]   (from the repository root)
 import collections
 import subprocess
 import sys
+from pathlib import Path
 
-import make_verbes as m
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
+import make_verbes as m  # noqa: E402  (the dictionary reader and the n-rule)
 
 hs = m.Hunspell(m.DICT)
 dic = (m.ROOT / "third_party" / "dictionary-lb" / "index.dic").read_text().splitlines()

@@ -4,20 +4,42 @@
 For every verb the Luxembourgish spelling dictionary (dictionary-lb, read through libhunspell)
 gives the six present forms; the script picks the simplest conjugation class that yields exactly
 those forms (R, then S, then M with the stored second and third person singular, then I with all
-six forms in the irregular file) and writes the fixed-column lines. Run from the repository root
-after scripts/fetch-dictionary.sh. The shipped files are the result; tests/data checks them.
+six forms in the irregular file) and writes the fixed-column lines. The prefixes, endings and
+letter lists are the engine's own, read from engine/tables.h.
+
+Usage: python3 scripts/make_verbes.py [--out DIR] [--dictionary BASE]
+writes both files into data/, or into DIR, from the dictionary that scripts/fetch-dictionary.sh
+puts into third_party/ (or BASE.aff / BASE.dic). The shipped files are the result: the test
+data.generated checks that they still are, and data.dictionary checks their forms.
 """
+import argparse
 import ctypes
+import re
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+ROOT = Path(__file__).resolve().parents[1]
+SOURCE = ROOT / "tests" / "data"
 DICT = ROOT / "third_party" / "dictionary-lb" / "index"
 TAGS = ["1ps", "2ps", "3ps", "1pp", "2pp", "3pp"]
-ENDINGS = ["en", "s", "t", "en", "t", "en"]
-INSEPARABLE = {"be", "ent", "er", "ge", "ver", "zer", "mëss"}
-NRULE = set("bcfgjklmpqrsvwxy")
-CONSONANTS = set("bcdfghjklmnpqrstvwxyz")
+
+
+def engine_table(name):
+    """The entries of one table of engine/tables.h ("Name{{"a", "b", ...}}"), in order."""
+    text = (ROOT / "engine" / "tables.h").read_text()
+    found = re.search(r"\b" + name + r"\s*\{\s*\{(.*?)\}\s*\}", text, re.S)
+    if not found:
+        raise SystemExit(f"engine/tables.h: no table {name}")
+    return re.findall(r'"([^"]*)"', found.group(1))
+
+
+ENDINGS = engine_table("Endings")
+INSEPARABLE = engine_table("InseparablePrefixes")
+SEPARABLE = engine_table("SeparablePrefixes")
+NRULE = set(engine_table("NRuleConsonants"))
+CONSONANTS = set(engine_table("Consonants"))
+MIX_BOX = set(engine_table("MixBox"))
+# The vowels before which the stem's vowel is doubled (engine/spelling.cpp).
 VOWELS7 = set("iuoaäöü")
 
 # Forms chosen where the dictionary offers more than one, for a base verb and every verb built on
@@ -34,7 +56,8 @@ FORCED = {("loossen", 1): "léiss", ("loossen", 2): "léisst", ("wäerten", 0): 
           ("wäerten", 4): "wäert",
           ("brauchen", 2): "brauch", ("kaschten", 4): "kascht", ("fäerten", 4): "fäert",
           ("mussen", 0): "muss", ("mussen", 2): "muss", ("dierfen", 0): "däerf",
-          ("dierfen", 1): "däerfs", ("dierfen", 2): "däerf"}
+          ("dierfen", 1): "däerfs", ("dierfen", 2): "däerf",
+          ("ver-loossen", 1): "léiss", ("ver-loossen", 2): "léisst", ("leeschten", 4): "leescht"}
 
 
 class Hunspell:
@@ -88,7 +111,7 @@ def adjust_stem(stem, ending):
         stem = stem[:-1] + "e" + L
         if stem.encode()[-5:] == b"ootem":
             stem = stem.replace("ootem", "otem", 1)
-    if stem in ("mix", "box") or L not in CONSONANTS or P not in VOWELS7:
+    if stem in MIX_BOX or L not in CONSONANTS or P not in VOWELS7:
         return stem
     if len(stem.encode()) != 2:
         T = stem[-3:-2] if len(stem) >= 3 else ""
@@ -121,7 +144,10 @@ class Verb:
         self.prefix, self.base, self.kind = "", self.verb, ""
         if "-" in self.verb:
             self.prefix, self.base = self.verb.split("-", 1)
-            self.kind = "I" if (self.prefix in INSEPARABLE or "i" in opts) else "S"
+            # A prefix that the engine knows only as inseparable is inseparable; one it knows as
+            # both ("ënner", "iwwer") or not at all ("heem") is separable unless marked "i".
+            inseparable = self.prefix in INSEPARABLE and self.prefix not in SEPARABLE
+            self.kind = "I" if (inseparable or "i" in opts) else "S"
 
     def joined(self):
         return nrule(self.prefix, self.base) + self.base if self.prefix else self.verb
@@ -197,8 +223,15 @@ def pick(verb, forms, i):
 
 
 def main():
-    hs = Hunspell(DICT)
-    src = Path(__file__).with_name("verbs-source.txt")
+    parser = argparse.ArgumentParser(description="Builds verbes.txt and irreguliers.txt.")
+    parser.add_argument("--out", type=Path, default=ROOT / "data",
+                        help="folder to write the two files into (default: data/)")
+    parser.add_argument("--dictionary", default=str(DICT),
+                        help="dictionary-lb's index.aff/.dic without the extension")
+    args = parser.parse_args()
+    out = args.out
+    hs = Hunspell(args.dictionary)
+    src = SOURCE / "verbs-source.txt"
     verbs = [Verb(l) for l in src.read_text().splitlines() if l.strip() and not l.startswith("#")]
     lines, irregular, problems = [], {}, []
     for v in verbs:
@@ -232,26 +265,24 @@ def main():
     for base in irregular:
         if base not in {v.verb for v in verbs}:
             problems.append(f"section {base} has no listed base verb")
-    header = Path(__file__).with_name("verbes-header.txt").read_text()
-    (ROOT / "data" / "verbes.txt").write_text(header + "\n".join(lines) + "\n")
-    ini = Path(__file__).with_name("irreguliers-header.txt").read_text()
+    header = (SOURCE / "verbes-header.txt").read_text()
+    (out / "verbes.txt").write_text(header + "\n".join(lines) + "\n")
+    ini = (SOURCE / "irreguliers-header.txt").read_text()
     for base, six in irregular.items():
         ini += f"\n[{base}]\n" + "".join(f"{k}={f}\n" for k, f in
                                           zip(["sg1", "sg2", "sg3", "pl1", "pl2", "pl3"], six)
                                           if f is not None)
-    (ROOT / "data" / "irreguliers.txt").write_text(ini)
+    (out / "irreguliers.txt").write_text(ini)
     print(f"{len(lines)} verbs, {len(irregular)} irregular sections", file=sys.stderr)
     for p in problems:
         print("PROBLEM", p, file=sys.stderr)
-
-
-if __name__ == "__main__":
-    main()
+    return 1 if problems else 0
 
 
 def report_alternatives():
+    """Prints the verbs for which the dictionary offers more than one form of a person."""
     hs = Hunspell(DICT)
-    src = Path(__file__).with_name("verbs-source.txt")
+    src = SOURCE / "verbs-source.txt"
     for l in src.read_text().splitlines():
         if not l.strip() or l.startswith("#"):
             continue
@@ -260,3 +291,7 @@ def report_alternatives():
         alts = {TAGS[i]: f for i, f in enumerate(forms) if len(f) > 1}
         if alts:
             print(v.verb, alts)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
