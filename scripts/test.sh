@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Tarvelon and runs the whole test suite. On a fresh Debian 12 machine it first installs
-# what is missing. With CI=true it also runs the extra checks of scripts/ci/ (sanitizers, fuzzing,
-# the Debian package).
+# Builds Tarvelon, runs the whole test suite and checks the layout of the C++ files against
+# .clang-format. On a fresh Debian 12 machine it first installs what is missing. With CI=true it
+# also runs the extra checks of scripts/ci/ (sanitizers, fuzzing, the Debian package).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -14,6 +14,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+scripts/check-format.sh
 
 if [[ "${CI:-}" == "true" ]]; then
   for step in scripts/ci/*.sh; do

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program and the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # (g++, TARVELON_SANITIZE) and runs every test there. Any sanitizer report fails its test.
-# Leak suppressions for the Qt tests, and why: tests/fuzz/lsan.supp.
+# Leak suppressions for the Qt tests, and why: tests/ui/lsan.supp.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${TARVELON_SANITIZE_BUILD_DIR:-$root/build-asan}
@@ -19,6 +19,6 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E '^ui\.' || status=
 # The Qt tests: Qt's libraries have no frame pointers, so leaks are traced with the slow unwinder
 # (complete stacks), and the suppressions in lsan.supp, which name Qt's own frames, can apply.
 ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0 \
-  LSAN_OPTIONS=suppressions=$root/tests/fuzz/lsan.supp:print_suppressions=0 \
+  LSAN_OPTIONS=suppressions=$root/tests/ui/lsan.supp:print_suppressions=0 \
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R '^ui\.' || status=1
 exit "$status"

@@ -5,6 +5,9 @@
 
 namespace bench {
 
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
 namespace {
 
 std::unique_ptr<Context> context;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench_data.h"
+#include "support/tempdir.h"
 
 namespace bench {
 
@@ -18,7 +19,7 @@ inline constexpr std::size_t kUnlistedVerbs = 10'000;
 inline constexpr std::size_t kScannedVerbs = 100;
 
 struct Context {
-  ScratchDir scratch;
+  testing_support::TempDir scratch;
   // The shipped files, or generated stand-ins of the same shape when the checkout has none.
   bool shippedListIsStandIn = false;
   bool shippedIrregularsIsStandIn = false;

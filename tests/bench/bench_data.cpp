@@ -1,17 +1,12 @@
 #include "bench_data.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <sstream>
 #include <string_view>
 #include <unordered_set>
 
 #include "analysis.h"
+#include "support/verbline.h"
 #include "tables.h"
 #include "utf8.h"
 #include "verbs.h"
@@ -43,20 +38,12 @@ std::string Stem(std::size_t number, std::size_t syllables) {
   return stem;
 }
 
-// `text` followed by blanks up to `width` letters.
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string padded(text);
-  const std::size_t letters = LetterLength(text);
-  if (letters < width) padded.append(width - letters, ' ');
-  return padded;
-}
-
 std::string Flag(bool on, char letter) {
   return std::string(1, on ? letter : ' ');
 }
 
 // The data line of generated verb number `i`, with infinitive `stem` + "en".
-std::string VerbLine(std::size_t i, const std::string& stem) {
+std::string GeneratedLine(std::size_t i, const std::string& stem) {
   std::string verb = stem + "en";
   char prefixKind = ' ';
   if (i % 10 == 3) {
@@ -71,17 +58,16 @@ std::string VerbLine(std::size_t i, const std::string& stem) {
   const std::string reflexive = pronominal && i % 2 == 1 ? "D" : Flag(i % 11 == 0, '-');
   const char conjugation = i % 9 == 0 ? 'M' : i % 13 == 0 ? 'I' : i % 3 == 0 ? 'R' : 'S';
 
-  std::string line = Padded(FirstLetters(verb, 20), 20) + usage + reflexive + "   " + prefixKind +
-                     conjugation + "   ";
-  line += Padded(FirstLetters(stem + "éiert", 20), 20);
-  line += Padded(FirstLetters("faire " + stem, 25), 25);
-  if (conjugation == 'M') line += stem + "äs," + stem + "ät";
-  return line;
+  // Texts longer than their columns are cut, as a list written by hand would cut them.
+  return testing_support::VerbLine(
+      FirstLetters(verb, 20), usage, reflexive, std::string(1, prefixKind),
+      std::string(1, conjugation), FirstLetters(stem + "éiert", 20),
+      FirstLetters("faire " + stem, 25), conjugation == 'M' ? stem + "äs," + stem + "ät" : "");
 }
 
 void AppendGenerated(std::size_t count, std::unordered_set<std::string>& taken, std::string& out) {
   for (std::size_t i = 0, written = 0; written < count; ++i) {
-    const std::string line = VerbLine(i, Stem(i, 2));
+    const std::string line = GeneratedLine(i, Stem(i, 2));
     TVerbs parsed;
     ParseVerbs(line, parsed);
     if (!taken.insert(parsed.front().Verb).second) continue;
@@ -195,28 +181,6 @@ std::vector<std::string> UnlistedVerbs(std::size_t count, const std::vector<std:
     verbs.push_back(std::move(text));
   }
   return verbs;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::abort();
-}
-
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tarvelon-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace bench

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,22 +26,5 @@ std::string SectionName(std::size_t i);
 // verbs, prefixes on unknown verbs, "-éieren" loans and plain unknown verbs, in a fixed mix. The
 // base verbs are taken from the first list.
 std::vector<std::string> UnlistedVerbs(std::size_t count, const std::vector<std::string>& lists);
-
-// The whole file, or an empty string when it cannot be read.
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-
-// A fresh directory under the system's temporary folder, removed with its contents.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace bench

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "test_support.h"
+#include "support/records.h"
 
 using testing_support::Record;
 

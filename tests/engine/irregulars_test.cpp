@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "test_support.h"
+#include "support/tempdir.h"
 #include "verbs.h"
 
 using namespace std::string_literals;

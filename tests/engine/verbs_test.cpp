@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "fileio.h"
-#include "test_support.h"
+#include "support/records.h"
+#include "support/tempdir.h"
+#include "support/verbline.h"
 
 using namespace std::string_literals;
 using testing_support::Record;

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "exercise.h"
-#include "scripted_random.h"
+#include "support/records.h"
+#include "support/scripted_random.h"
 
 namespace {
 
+using testing_support::ScriptedRandom;
+
+// A regular verb, personal unless `usage` says otherwise.
 TVerb Verb(std::string infinitive, std::string usage = "") {
-  TVerb verb;
-  verb.Verb = std::move(infinitive);
-  verb.Usage = std::move(usage);
-  verb.Conjugation = "R";
-  return verb;
+  return testing_support::Record(std::move(infinitive), std::move(usage), "", "", "R");
 }
 
 // Index 0 personal, 1 impersonal ("I"), 2 impersonal ("i"), 3 an -éieren verb, 4 personal.
@@ -55,12 +55,13 @@ TEST(DrawQuestion, DrawsIndexNumberPersonGenderInThisOrder) {
   };
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TScriptedRandom random(c.script);
+    ScriptedRandom random(c.script);
     const auto question = DrawQuestion(kVerbs, c.settings, random);
     ASSERT_TRUE(question.has_value());
     EXPECT_EQ(*question, c.want);
     EXPECT_EQ(random.bounds, c.wantBounds);
-    EXPECT_EQ(random.Left(), 0u);
+    EXPECT_EQ(random.left(), 0u);
+    EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
   }
 }
 
@@ -80,13 +81,14 @@ TEST(DrawQuestion, RefusesWithoutDrawingWhenNothingCanBeAsked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CheckDrawable(c.verbs, c.settings), c.want);
-    TScriptedRandom random({});
+    ScriptedRandom random;
     EXPECT_FALSE(DrawQuestion(c.verbs, c.settings, random).has_value());
     EXPECT_TRUE(random.bounds.empty());
   }
   EXPECT_EQ(CheckDrawable(onlyIeren, {}), TDrawRefusal::None);
-  TScriptedRandom random({2, 0, 0});
+  ScriptedRandom random({2, 0, 0});
   EXPECT_EQ(DrawQuestion(onlyIeren, {}, random)->VerbIndex, 2u);
+  EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
 }
 
 TEST(DrawQuestion, NoFrenchNeverAsksAnIerenVerb) {

@@ -87,9 +87,9 @@ std::string ReferenceConjugate(const TVerb& verb, std::string_view number, int p
   } else {
     // A one-letter stem source is its own stem; otherwise the last two letters go.
     const std::vector<std::string_view> letters = ref::Letters(stemSource);
-    std::string stem = letters.size() == 1 ? stemSource
-                       : letters.size() < 2    ? ""
-                                               : ref::Join(letters, 0, letters.size() - 2);
+    std::string stem = letters.size() == 1  ? stemSource
+                       : letters.size() < 2 ? ""
+                                            : ref::Join(letters, 0, letters.size() - 2);
     std::string ending(Endings(n, person));
     if (verb.Conjugation != "R") stem = ref::AdjustStem(stem, ending);
     if (stem.ends_with("t") && ending == "t") ending = "";

@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -20,55 +16,24 @@
 #include "analysis.h"
 #include "conjugation.h"
 #include "irregulars.h"
+#include "support/tempdir.h"
+#include "support/verbline.h"
 #include "verbs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::TempDir;
+using testing_support::VerbLine;
+using testing_support::WorkingDirectory;
 
 constexpr std::size_t kFiftyMegabytes = 50 * 1024 * 1024;
 
-// A verb-list line: the infinitive padded to 20 columns, the flags in columns 21, 22, 26 and 27,
-// the translations from columns 31 and 51, the metaphony forms from column 76. The callers give
-// the width of each text in columns (letters, or bytes of a Latin-1 text), not in bytes.
-std::string VerbLine(std::string_view verb, std::size_t verbColumns, std::string_view flags4,
-                     std::string_view german = "", std::size_t germanColumns = 0,
-                     std::string_view french = "", std::size_t frenchColumns = 0,
-                     std::string_view metaphony = "") {
-  std::string line(verb);
-  line.append(20 - verbColumns, ' ');
-  line += flags4[0];
-  line += flags4[1];
-  line += "   ";
-  line += flags4[2];
-  line += flags4[3];
-  line += "   ";
-  line += german;
-  line.append(20 - germanColumns, ' ');
-  line += french;
-  line.append(25 - frenchColumns, ' ');
-  line += metaphony;
-  return line;
-}
-
 class BadFiles : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarvelon-robustness-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  std::string Path(std::string_view name) const { return (dir_ / name).string(); }
-
+  std::string Path(std::string_view name) const { return dir_.file(name); }
   std::string Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(Path(name), std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return Path(name);
+    return dir_.write(name, bytes);
   }
 
   TVerbs LoadVerbList(std::string_view bytes) const {
@@ -81,7 +46,7 @@ class BadFiles : public testing::Test {
     return TIrregularForms::Load(Write("irreguliers.txt", bytes));
   }
 
-  fs::path dir_;
+  TempDir dir_;
 };
 
 TEST_F(BadFiles, EmptyFilesGiveNoVerbsAndNoForms) {
@@ -189,8 +154,8 @@ TEST_F(BadFiles, PipesAndDevicesInPlaceOfEitherFileAreRefusedAtOnce) {
 TEST_F(BadFiles, Latin1LettersAreSingleBytesThatKeepTheirPlace) {
   // "löschen" and "éteindre" saved in Latin-1: each of these letters is one byte (F6, E9), not a
   // UTF-8 sequence, so it takes one column and the flags stay in their columns.
-  const std::string latin1 = VerbLine("l\xEBschen", 7, "  -S", "l\xF6schen", 7, "\xE9teindre", 8);
-  const std::string utf8 = VerbLine("lëschen", 7, "  -S", "löschen", 7, "éteindre", 8);
+  const std::string latin1 = VerbLine("l\xEBschen", "", "", "-", "S", "l\xF6schen", "\xE9teindre");
+  const std::string utf8 = VerbLine("lëschen", "", "", "-", "S", "löschen", "éteindre");
   const TVerbs verbs = LoadVerbList(latin1 + "\n" + utf8 + "\n");
   ASSERT_EQ(verbs.size(), 2u);
   EXPECT_EQ(verbs[0].Verb, "l\xEBschen");
@@ -218,8 +183,8 @@ TEST_F(BadFiles, Latin1LettersAreSingleBytesThatKeepTheirPlace) {
 }
 
 TEST_F(BadFiles, AFileCutOffInsideALetterKeepsTheHalfLetterAsAByte) {
-  const std::string whole = VerbLine("lëschen", 7, "  -S", "löschen", 7) + "\n" +
-                            VerbLine("wäschen", 7, "  -S", "waschen", 7);
+  const std::string whole = VerbLine("lëschen", "", "", "-", "S", "löschen") + "\n" +
+                            VerbLine("wäschen", "", "", "-", "S", "waschen");
   const std::size_t cut = whole.rfind("ä") + 1;  // after the first byte of "ä"
   const TVerbs verbs = LoadVerbList(std::string_view(whole).substr(0, cut));
   ASSERT_EQ(verbs.size(), 2u);
@@ -232,7 +197,7 @@ TEST_F(BadFiles, AFiftyMegabyteLineIsReadWhole) {
   // A metaphony verb whose forms run on for 50 MB: the infinitive, flags and translations come
   // from their columns, and the forms are split at the first comma.
   const std::size_t half = kFiftyMegabytes / 2;
-  std::string line = VerbLine("halen", 5, "   M", "halten", 6, "tenir", 5);
+  std::string line = VerbLine("halen", "", "", "", "M", "halten", "tenir");
   line.append(half / 2 - 2, 'x');
   line += "ä";
   line += ',';
@@ -252,7 +217,7 @@ TEST_F(BadFiles, AFiftyMegabyteLineIsReadWhole) {
   std::string letters;
   letters.reserve(kFiftyMegabytes);
   while (letters.size() < kFiftyMegabytes) letters += "ë";
-  const TVerbs long_letters = LoadVerbList(letters + "\n" + VerbLine("goen", 4, "   I"));
+  const TVerbs long_letters = LoadVerbList(letters + "\n" + VerbLine("goen", "", "", "", "I"));
   ASSERT_EQ(long_letters.size(), 2u);
   EXPECT_EQ(long_letters[0].Verb.size(), 40u);
   EXPECT_EQ(long_letters[0].Usage, "\xC3");
@@ -309,7 +274,7 @@ TEST_F(BadFiles, AHundredThousandVerbLinesAreAllRead) {
   constexpr std::size_t kLines = 100000;
   std::string file;
   for (std::size_t i = 0; i < kLines; ++i) {
-    file += VerbLine("verb" + std::to_string(i), 4 + std::to_string(i).size(), "   R") + "\r\n";
+    file += VerbLine("verb" + std::to_string(i), "", "", "", "R") + "\r\n";
   }
   const TVerbs verbs = LoadVerbList(file);
   ASSERT_EQ(verbs.size(), kLines);
@@ -344,43 +309,37 @@ TEST_F(BadFiles, FilesThatAreNotTextAtAllAreReadWithoutHarm) {
 
 TEST_F(BadFiles, TheVerbListInTheWorkingFolderIsReadAsAFile) {
   // Start-up reads "verbes.txt" from the working folder; there, too, a folder is an error.
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir_);
+  const WorkingDirectory cwd(dir_.path());
   fs::create_directory("verbes.txt");
   TVerbs verbs;
   EXPECT_THROW(LoadVerbs(verbs), EInOutError);
   fs::remove("verbes.txt");
-  Write("verbes.txt", VerbLine("goen", 4, "   I"));
+  Write("verbes.txt", VerbLine("goen", "", "", "", "I"));
   EXPECT_NO_THROW(LoadVerbs(verbs));
-  fs::current_path(previous);
   ASSERT_EQ(verbs.size(), 1u);
   EXPECT_EQ(verbs[0].Verb, "goen");
 }
 
-#ifdef TARVELON_CONJUGATE
 // The command-line conjugator on folders of bad files: it reports a folder in place of a file and
 // conjugates with whatever it can read out of noise.
 class ConjugatorOnBadFiles : public BadFiles {
  protected:
   int Run(std::string_view input, std::string* output) {
     Write("input.txt", input);
-    const std::string command = "cd '" + dir_.string() +
+    const std::string command = "cd '" + dir_.path().string() +
                                 "' && '" TARVELON_CONJUGATE "' <input.txt >output.txt 2>errors.txt";
     const int status = std::system(command.c_str());
-    std::ifstream out(Path("output.txt"), std::ios::binary);
-    output->assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    *output = dir_.read("output.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 };
 
 TEST_F(ConjugatorOnBadFiles, AFolderInPlaceOfTheIrregularFileEndsWithAnError) {
-  Write("verbes.txt", VerbLine("goen", 4, "   I"));
+  Write("verbes.txt", VerbLine("goen", "", "", "", "I"));
   fs::create_directory(Path("irreguliers.txt"));
   std::string output;
   EXPECT_EQ(Run("goen\n", &output), 1);
-  std::ifstream errors(Path("errors.txt"));
-  const std::string message((std::istreambuf_iterator<char>(errors)),
-                            std::istreambuf_iterator<char>());
+  const std::string message = dir_.read("errors.txt");
   EXPECT_NE(message.find("irreguliers.txt"), std::string::npos) << message;
 }
 
@@ -394,6 +353,5 @@ TEST_F(ConjugatorOnBadFiles, NoiseInBothFilesStillGivesOneLinePerRequest) {
   ASSERT_EQ(Run("goen\nsech \xEB\xEB\xEB\xEB\nabidden\n\xFF\xFE\xFD\xFC\xFB\n", &output), 0);
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 4);
 }
-#endif
 
 }  // namespace

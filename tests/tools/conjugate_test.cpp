@@ -4,12 +4,11 @@
 #include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "support/tempdir.h"
+#include "support/verbline.h"
 
 using testing_support::TempDir;
 using testing_support::VerbLine;
@@ -21,13 +20,6 @@ struct ToolRun {
   std::string out, err;
 };
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // Runs the conjugator in `dir` with `input` on standard input.
 ToolRun Conjugate(const TempDir& dir, const std::string& input) {
   const std::string in = dir.write("stdin.txt", input);
@@ -37,8 +29,8 @@ ToolRun Conjugate(const TempDir& dir, const std::string& input) {
   const int status = std::system(command.c_str());
   ToolRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadAll(dir.file("stdout.txt"));
-  run.err = ReadAll(dir.file("stderr.txt"));
+  run.out = dir.read("stdout.txt");
+  run.err = dir.read("stderr.txt");
   return run;
 }
 

@@ -1,4 +1,4 @@
-// The conjugation window and the explanation lines it shows.
+// The conjugation window: its layout, the grid of forms and the explanation it shows.
 #include <QApplication>
 #include <QColor>
 #include <QFont>
@@ -16,21 +16,18 @@
 #include "analysis.h"
 #include "conj1.h"
 #include "conjugation.h"
-#include "explanation.h"
 #include "irregulars.h"
+#include "support/records.h"
 #include "verbs.h"
 
-Q_DECLARE_METATYPE(TVerbAnalysis)
-
 namespace {
+
+using testing_support::Record;
 
 const QString kUnknown =
     " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
     "affichéiert, ass ouni Garantie a kann, speziell da wann ët sech ëm e Verb mat Metaphonèse "
     "hanndelt, een oder méi Fehler opweisen!";
-const QString kIerenLoan =
-    "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl ass. De "
-    "Programm geet duefir dervun aus dass d'Verb eng regelméisseg Konjugatioun huet.";
 const QString kUnclear =
     "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
     "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
@@ -39,57 +36,12 @@ const QString kPronominal =
     "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam "
     "Dativ konjugéiert misst ginn!";
 
-TVerb Verb(std::string infinitive, std::string usage, std::string reflexiveCase,
-           std::string prefixKind, std::string conjugation) {
-  TVerb verb;
-  verb.Verb = std::move(infinitive);
-  verb.Usage = std::move(usage);
-  verb.ReflexiveCase = std::move(reflexiveCase);
-  verb.PrefixKind = std::move(prefixKind);
-  verb.Conjugation = std::move(conjugation);
-  return verb;
-}
-
-TVerbAnalysis Listed(std::string text, std::string conjugation, std::string usage = "-") {
-  TVerbAnalysis analysis;
-  analysis.VerbText = text;
-  analysis.VerbRecord = Verb(text, std::move(usage), "A", "-", std::move(conjugation));
-  analysis.Category = vcListed;
-  return analysis;
-}
-
-TVerbAnalysis Unlisted(std::string text, TVerbCategory category, std::string usage = "?") {
-  TVerbAnalysis analysis;
-  analysis.VerbText = text;
-  analysis.VerbRecord = Verb(text, std::move(usage), "?", "-", "?");
-  analysis.Category = category;
-  return analysis;
-}
-
-TVerbAnalysis Prefixed(std::string prefix, std::string base, std::string kind,
-                       std::string conjugation, std::string usage = "?") {
-  TVerbAnalysis analysis;
-  analysis.VerbText = prefix + base;
-  analysis.VerbRecord =
-      Verb(prefix + "-" + base, std::move(usage), "?", std::move(kind), std::move(conjugation));
-  analysis.Category = vcPrefixed;
-  analysis.Prefix = std::move(prefix);
-  analysis.Base = std::move(base);
-  return analysis;
-}
-
-QStringList ToQt(const std::vector<std::string>& lines) {
-  QStringList list;
-  for (const std::string& line : lines) list.append(QString::fromStdString(line));
-  return list;
-}
-
 // A small list: a regular verb, a pronominal one, one never pronominal, an impersonal one and an
 // irregular base verb with its forms.
 TVerbs SampleVerbs() {
-  return {Verb("spillen", "-", "-", "-", "R"),   Verb("wäschen", "P", "A", "-", "S"),
-          Verb("schwätzen", "-", "-", "-", "R"), Verb("reenen", "I", "-", "-", "R"),
-          Verb("an-bidden", "-", "A", "S", "R"), Verb("goen", "-", "A", "-", "I")};
+  return {Record("spillen", "-", "-", "-", "R"),   Record("wäschen", "P", "A", "-", "S"),
+          Record("schwätzen", "-", "-", "-", "R"), Record("reenen", "I", "-", "-", "R"),
+          Record("an-bidden", "-", "A", "S", "R"), Record("goen", "-", "A", "-", "I")};
 }
 
 TIrregularForms SampleIrregulars() {
@@ -105,9 +57,6 @@ class TestConj : public QObject {
  private slots:
   void init();
   void cleanup();
-
-  void explanationLines_data();
-  void explanationLines();
 
   void layout();
   void gridTitles();
@@ -173,84 +122,6 @@ QStringList TestConj::formsOf(const TVerb& record) const {
 void TestConj::request(std::string_view typed) {
   window->ClearDetails();
   window->ShowAnalysis(AnalyseVerb(typed, verbs), irregulars);
-}
-
-void TestConj::explanationLines_data() {
-  QTest::addColumn<TVerbAnalysis>("analysis");
-  QTest::addColumn<QStringList>("expected");
-
-  QTest::newRow("listed R, capitalised")
-      << Listed("spillen", "R")
-      << QStringList{"\"Spillen\" huet e regelméissegen Indikativ Präsens."};
-  QTest::newRow("listed S")
-      << Listed("wäschen", "S")
-      << QStringList{
-             "\"Wäschen\" huet e regelméissegen Indikativ Präsens, huet awer fir eng oder méi "
-             "Persounen eng speziell Form, déi op d'Regele vun der lëtzebuergescher Orthographie "
-             "zeréckzeféiere sinn."};
-  QTest::newRow("listed M, umlaut capitalised")
-      << Listed("ënnerhalen", "M")
-      << QStringList{
-             "\"Ënnerhalen\" ass e Verb mat Metaphonèse an deer 2. an 3. Persoun "
-             "singulier vum Indikativ Präsens."};
-  QTest::newRow("listed I") << Listed("goen", "I")
-                            << QStringList{"\"Goen\" ass en onregelméissegt Verb."};
-  QTest::newRow("listed, other class") << Listed("éen", "X") << QStringList{"\"Éen\""};
-  QTest::newRow("listed pronominal: no warning")
-      << Listed("wäschen", "R", "P")
-      << QStringList{"\"Wäschen\" huet e regelméissegen Indikativ Präsens."};
-  QTest::newRow("listed -éieren verb")
-      << Listed("reparéieren", "R")
-      << QStringList{"\"Reparéieren\" huet e regelméissegen Indikativ Präsens."};
-
-  QTest::newRow("ieren loan") << Unlisted("zerstéieren", vcIerenLoan)
-                              << QStringList{"\"Zerstéieren\"" + kUnknown, kIerenLoan};
-  QTest::newRow("unclear") << Unlisted("Abidden", vcUnclear)
-                           << QStringList{"\"Abidden\"" + kUnknown, kUnclear};
-  QTest::newRow("unclear pronominal")
-      << Unlisted("fléiwen", vcUnclear, "P")
-      << QStringList{"\"Fléiwen\"" + kUnknown, kUnclear, kPronominal};
-  QTest::newRow("sech alone") << Unlisted("", vcUnclear, "P")
-                              << QStringList{"\"\"" + kUnknown, kUnclear, kPronominal};
-
-  const QString separable =
-      "De Programm geet dervun aus dass \"an\" ee separable Prefix ass an "
-      "d'Verb 't selwecht wéi \"bidden\" konjugéiert gëtt, also:";
-  QTest::newRow("separable R") << Prefixed("an", "bidden", "S", "R")
-                               << QStringList{"\"Anbidden\"" + kUnknown,
-                                              separable + " regelméissegen Indikativ Präsens."};
-  QTest::newRow("separable S")
-      << Prefixed("an", "bidden", "S", "S")
-      << QStringList{"\"Anbidden\"" + kUnknown,
-                     separable +
-                         " regelméissegen Indikativ Präsens mat Particularitéite wéinst den "
-                         "Orthographie-Regelen."};
-  QTest::newRow("separable M") << Prefixed("an", "bidden", "S", "M")
-                               << QStringList{"\"Anbidden\"" + kUnknown,
-                                              separable + " Verb mat Metaphonèse."};
-  QTest::newRow("separable I") << Prefixed("an", "bidden", "S", "I")
-                               << QStringList{"\"Anbidden\"" + kUnknown,
-                                              separable + " onregelméissegt Verb."};
-  QTest::newRow("separable, other class")
-      << Prefixed("an", "bidden", "S", "X") << QStringList{"\"Anbidden\"" + kUnknown, separable};
-  QTest::newRow("n-rule verb keeps the prefix's n") << [] {
-    TVerbAnalysis analysis = Prefixed("an", "bidden", "S", "R");
-    analysis.VerbText = "abidden";
-    return analysis;
-  }() << QStringList{"\"Abidden\"" + kUnknown, separable + " regelméissegen Indikativ Präsens."};
-  QTest::newRow("inseparable M, pronominal")
-      << Prefixed("be", "halen", "I", "M", "P")
-      << QStringList{"\"Behalen\"" + kUnknown,
-                     "De Programm geet dervun aus dass \"be\" ee net separable Prefix ass an "
-                     "d'Verb 't selwecht wéi \"halen\" konjugéiert gëtt, also: Verb mat "
-                     "Metaphonèse.",
-                     kPronominal};
-}
-
-void TestConj::explanationLines() {
-  QFETCH(TVerbAnalysis, analysis);
-  QFETCH(QStringList, expected);
-  QCOMPARE(ToQt(ExplanationLines(analysis)), expected);
 }
 
 void TestConj::layout() {

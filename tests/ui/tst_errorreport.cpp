@@ -13,7 +13,10 @@
 #include "conj1.h"
 #include "dialogs.h"
 #include "help.h"
-#include "program.h"
+#include "support/program.h"
+
+using testing_support::ScriptedRandom;
+using testing_support::TempWorkingDirectory;
 
 namespace {
 
@@ -105,7 +108,7 @@ void TestErrorReport::exceptionFromAnUnguardedSlotIsReported() {
 }
 
 void TestErrorReport::realInputBoxAndErrorReport() {
-  WorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
+  TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   QtDialogs real;
   ScriptedRandom random;
   TStartup startup(real, random, [] { return kClockTicks; });
@@ -167,7 +170,7 @@ void TestErrorReport::realInputBoxAndErrorReport() {
 }
 
 void TestErrorReport::realEndOfExerciseMessage() {
-  WorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
+  TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   QtDialogs real;
   ScriptedRandom random;
   TStartup startup(real, random, [] { return kClockTicks; });
@@ -200,7 +203,7 @@ void TestErrorReport::realEndOfExerciseMessage() {
 }
 
 void TestErrorReport::closingTheMainWindowEndsTheProgram() {
-  WorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
+  TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   ScriptedRandom random;
   TStartup startup(*dialogs, random, [] { return kClockTicks; });
   startup.Main().show();

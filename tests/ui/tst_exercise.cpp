@@ -5,7 +5,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "program.h"
+#include "support/program.h"
+#include "support/verbline.h"
+
+using testing_support::VerbLine;
 
 namespace {
 
@@ -316,8 +319,8 @@ void TestExercise::noFrenchRedrawsIerenVerbs() {
 void TestExercise::noFrenchWithOnlyIerenVerbsRefusesToDraw() {
   program.reset();
   program = std::make_unique<Program>(std::map<QString, std::string>{
-      {"verbes.txt", VerbLine("studéieren", "      R", "studieren", "étudier") +
-                         VerbLine("léieren", "      R", "lernen", "apprendre")}});
+      {"verbes.txt", VerbLine("studéieren", "", "", "", "R", "studieren", "étudier") + "\n" +
+                         VerbLine("léieren", "", "", "", "R", "lernen", "apprendre") + "\n"}});
   Program& p = *program;
   p.item("mSettingsNoFrench")->trigger();
   p.clickQuestion();

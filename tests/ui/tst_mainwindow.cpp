@@ -13,7 +13,10 @@
 #include "application.h"
 #include "conj1.h"
 #include "help.h"
-#include "program.h"
+#include "support/program.h"
+
+using testing_support::ScriptedRandom;
+using testing_support::TempWorkingDirectory;
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -422,7 +425,7 @@ void TestMainWindow::startUpWithUnreadableIrregulars() {
 
 void TestMainWindow::endChosenInTheErrorReport() {
   program.reset();
-  WorkingDirectory empty({});
+  TempWorkingDirectory empty({});
   FakeDialogs dialogs;
   dialogs.errorChoice = Dialogs::ErrorChoice::EndProgram;
   ScriptedRandom random;

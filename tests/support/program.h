@@ -9,8 +9,10 @@
 #include <map>
 #include <string>
 
-#include "fakes.h"
 #include "mainwindow.h"
+#include "support/fakes.h"
+#include "support/scripted_random.h"
+#include "support/tempdir.h"
 
 // Three verbs: 0 "spillen" (regular), 1 "reenen" (impersonal), 2 "studéieren".
 std::string SmallVerbList();
@@ -33,9 +35,9 @@ struct Program {
     clickQuestion();
   }
 
-  WorkingDirectory dir;
+  testing_support::TempWorkingDirectory dir;
   FakeDialogs dialogs;
-  ScriptedRandom random;
+  testing_support::ScriptedRandom random;
   TStartup startup;
 };
 

@@ -1,0 +1,24 @@
+#include "support/program.h"
+
+#include "support/verbline.h"
+
+using testing_support::VerbLine;
+
+std::string SmallVerbList() {
+  return VerbLine("spillen", "", "", "", "R", "spielen", "jouer") + "\n" +
+         VerbLine("reenen", "I", "-", "", "R", "regnen", "pleuvoir") + "\n" +
+         VerbLine("studéieren", "", "", "", "R", "studieren", "étudier") + "\n";
+}
+
+namespace {
+
+std::map<std::string, std::string> Utf8Names(const std::map<QString, std::string>& files) {
+  std::map<std::string, std::string> named;
+  for (const auto& [name, bytes] : files) named.emplace(name.toStdString(), bytes);
+  return named;
+}
+
+}  // namespace
+
+Program::Program(const std::map<QString, std::string>& files)
+    : dir(Utf8Names(files)), startup(dialogs, random, [] { return kClockTicks; }) {}
