@@ -18,6 +18,11 @@ if(CMAKE_INSTALL_DOCDIR STREQUAL "${CMAKE_INSTALL_DATAROOTDIR}/doc/${PROJECT_NAM
 else()
   set(TARVELON_DOC_DIR ${CMAKE_INSTALL_DOCDIR})
 endif()
+if(IS_ABSOLUTE "${TARVELON_DOC_DIR}")
+  set(TARVELON_DOC_FULLDIR ${TARVELON_DOC_DIR})
+else()
+  set(TARVELON_DOC_FULLDIR ${CMAKE_INSTALL_PREFIX}/${TARVELON_DOC_DIR})
+endif()
 
 # The Debian package installs into /usr, whatever prefix the tree was configured with.
 set(TARVELON_PACKAGE_PREFIX /usr)
