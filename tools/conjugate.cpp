@@ -6,6 +6,7 @@
 // than 4 bytes; otherwise the category and the six cells (singular persons 1-3, plural 1-3).
 #include <getopt.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -76,16 +77,16 @@ class TLineReader {
       // Keep the unfinished line and read more after it.
       buffer_.erase(0, pos_);
       pos_ = 0;
-      const std::size_t kept = buffer_.size();
-      buffer_.resize(kept + kReadBlock);
-      const std::size_t read = std::fread(buffer_.data() + kept, 1, kReadBlock, in_);
-      buffer_.resize(kept + read);
+      // A block of fixed size, whose bounds the fortified fread checks when it is compiled.
+      const std::size_t read = std::fread(block_.data(), 1, block_.size(), in_);
+      buffer_.append(block_.data(), read);
       if (read == 0) atEnd_ = true;
     }
   }
 
  private:
   std::FILE* in_;
+  std::array<char, kReadBlock> block_;
   std::string buffer_;
   std::size_t pos_ = 0;
   bool atEnd_ = false;
