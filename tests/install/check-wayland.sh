@@ -108,8 +108,7 @@ if ! shown; then
   grep -v '^\[' "$runtime/program.log" >&2 || true
   fail "no main window \"$caption\" on the compositor's output within 30 s"
 fi
-grep -E 'set_title|ack_configure|wl_surface@[0-9]+\.(attach|commit|enter)' "$runtime/program.log" |
-  head -n 8
+grep -m 8 -E 'set_title|ack_configure|wl_surface@[0-9]+\.(attach|commit|enter)' "$runtime/program.log"
 echo "the main window \"$caption\" is shown through Wayland"
 
 # Ended as a session ends its programs; it must still be running until then.
