@@ -1,9 +1,14 @@
 // tarvelon-conjugate: conjugates the verbs typed on standard input, one per line, as the
-// conjugation window does, with the verb list and irregular forms of the working directory.
+// conjugation window does, with the verb list and irregular forms of the working directory or of
+// the folder given with --data.
 //
 // Output, one line per input line, tab-separated: the text, then "ignored" for a text shorter
 // than 4 bytes; otherwise the category and the six cells (singular persons 1-3, plural 1-3).
+#include <getopt.h>
+
+#include <array>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -14,6 +19,32 @@
 #include "verbs.h"
 
 namespace {
+
+constexpr const char* kProgram = "tarvelon-conjugate";
+constexpr const char* kUsage = R"(Usage: tarvelon-conjugate [--data DIR]
+Conjugates Luxembourgish verbs in the present indicative: one verb per line on
+standard input, one line of forms per verb on standard output.
+
+  --data DIR   read verbes.txt and irreguliers.txt from DIR instead of the
+               working directory (the package installs them in
+               )" TARVELON_PACKAGE_DATA_DIR R"()
+  --help       show this help and exit
+  --version    show the version and exit
+
+Each output line is tab-separated: the text read, then "ignored" for a text
+shorter than 4 bytes; otherwise its category (listed, ieren-loan, prefixed or
+unclear) and its six forms with their pronouns, singular persons 1-3 and plural
+persons 1-3. Without irreguliers.txt the forms of irregular verbs are empty.
+
+Exit status: 0 when every line was conjugated, 1 when a data file cannot be
+read, 2 for a wrong command line.
+)";
+
+constexpr const char* kVersionNotice =
+    "Copyright (C) 2026 The Tarvelon developers\n"
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 constexpr std::size_t kShortestRequest = 4;  // bytes; the conjugation window refuses shorter texts
 constexpr std::size_t kWriteBlock = 64 * 1024;  // bytes of output gathered before a write
@@ -46,37 +77,92 @@ class TLineReader {
       // Keep the unfinished line and read more after it.
       buffer_.erase(0, pos_);
       pos_ = 0;
-      const std::size_t kept = buffer_.size();
-      buffer_.resize(kept + kReadBlock);
-      const std::size_t read = std::fread(buffer_.data() + kept, 1, kReadBlock, in_);
-      buffer_.resize(kept + read);
+      // A block of fixed size, whose bounds the fortified fread checks when it is compiled.
+      const std::size_t read = std::fread(block_.data(), 1, block_.size(), in_);
+      buffer_.append(block_.data(), read);
       if (read == 0) atEnd_ = true;
     }
   }
 
  private:
   std::FILE* in_;
+  std::array<char, kReadBlock> block_;
   std::string buffer_;
   std::size_t pos_ = 0;
   bool atEnd_ = false;
 };
 
+// A wrong command line: one line saying what is wrong and the usual hint, status 2.
+int CommandLineError(const std::string& problem) {
+  std::cerr << kProgram << ": " << problem << "\nTry '" << kProgram
+            << " --help' for more information.\n";
+  return 2;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  enum { kHelp = 256, kVersion, kData };
+  static const option kOptions[] = {{"help", no_argument, nullptr, kHelp},
+                                    {"version", no_argument, nullptr, kVersion},
+                                    {"data", required_argument, nullptr, kData},
+                                    {nullptr, 0, nullptr, 0}};
+  // The data files are named relative to the working directory unless --data names a folder.
+  std::filesystem::path dataDir;
+  bool dataGiven = false;
+  opterr = 0;  // the messages below name the program, not the path it was started by
+  for (;;) {
+    const int previous = optind;
+    const int option = getopt_long(argc, argv, ":", kOptions, nullptr);
+    if (option == -1) break;
+    switch (option) {
+      case kHelp:
+        std::cout << kUsage;
+        return 0;
+      case kVersion:
+        std::cout << kProgram << " (Tarvelon) " TARVELON_VERSION "\n" << kVersionNotice;
+        return 0;
+      case kData:
+        if (*optarg == '\0') return CommandLineError("option '--data' needs a folder");
+        dataDir = optarg;
+        dataGiven = true;
+        break;
+      case ':':
+        return CommandLineError("option '" + std::string(argv[previous]) +
+                                "' requires an argument");
+      default:
+        // An unknown long option, or an unknown short one within argv[previous].
+        if (optopt != 0)
+          return CommandLineError(std::string("invalid option -- '") + static_cast<char>(optopt) +
+                                  "'");
+        return CommandLineError("unrecognized option '" + std::string(argv[previous]) + "'");
+    }
+  }
+  if (optind < argc) {
+    return CommandLineError("unexpected argument '" + std::string(argv[optind]) +
+                            "' (the verbs are read from standard input)");
+  }
+
   TVerbs verbs;
   TIrregularForms irregulars;
   try {
-    LoadVerbs(verbs);
-    irregulars = TIrregularForms::Load(IrregularsFileName);
+    LoadVerbsFile((dataDir / "verbes.txt").string(), verbs);
+    irregulars = TIrregularForms::Load((dataDir / IrregularsFileName).string());
   } catch (const EInOutError& error) {
     const std::string message = error.what();
     // The irregular reader's message names its file already.
+    std::cerr << kProgram << ": ";
     if (message.starts_with(error.FileName() + ":")) {
-      std::cerr << "tarvelon-conjugate: " << message << '\n';
+      std::cerr << message;
     } else {
-      std::cerr << "tarvelon-conjugate: " << error.FileName() << ": " << message << '\n';
+      std::cerr << error.FileName() << ": " << message;
     }
+    // Started in a folder without a verb list: say where the installed one is.
+    if (!dataGiven && error.FileName() == "verbes.txt") {
+      std::cerr << " (give the folder of a verb list with --data DIR; the package installs one "
+                   "in " TARVELON_PACKAGE_DATA_DIR ")";
+    }
+    std::cerr << '\n';
     return 1;
   }
   const TVerbIndex index(verbs);

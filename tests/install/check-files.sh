@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks an installed Tarvelon: the menu entry points at the installed program and at the folder
 # that holds the two data files, the icon is there in every size the entry can ask for, and the
-# metainfo and the documents are in place.
+# manual pages, the metainfo and the documents are in place.
 #
 #   check-files.sh ROOT DATADIR BINDIR DOCDIR SOURCE
 #
@@ -73,6 +73,16 @@ else
     fail "the metainfo does not launch $id.desktop"
 fi
 
+# The manual pages, filled in with the data folder of this install.
+for page in tarvelon tarvelon-conjugate; do
+  man_page=$root$datadir/man/man1/$page.1.gz
+  if [[ ! -f "$man_page" ]]; then
+    fail "no manual page $page(1) at $man_page"
+  elif ! gzip -dc "$man_page" | grep -qF "$path"; then
+    fail "$page(1) does not name the data folder $path"
+  fi
+done
+
 for doc in README.md copyright; do
   [[ -f "$root$docdir/$doc" ]] || fail "$doc is not in $docdir"
 done
@@ -83,4 +93,4 @@ fi
 if ((errors)); then
   exit 1
 fi
-echo "menu entry, program, data, icons, metainfo and documents are in place"
+echo "menu entry, program, data, manual pages, icons, metainfo and documents are in place"

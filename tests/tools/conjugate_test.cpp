@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,12 +21,15 @@ struct ToolRun {
   std::string out, err;
 };
 
-// Runs the conjugator in `dir` with `input` on standard input.
-ToolRun Conjugate(const TempDir& dir, const std::string& input) {
+// Runs the conjugator in `dir` with the command-line arguments `args` (no single quotes in them)
+// and `input` on standard input.
+ToolRun Conjugate(const TempDir& dir, const std::string& input,
+                  const std::vector<std::string>& args = {}) {
   const std::string in = dir.write("stdin.txt", input);
-  const std::string command = "cd '" + dir.path().string() +
-                              "' && exec '" TARVELON_CONJUGATE "' < '" + in + "' > '" +
-                              dir.file("stdout.txt") + "' 2> '" + dir.file("stderr.txt") + "'";
+  std::string command = "cd '" + dir.path().string() + "' && exec '" TARVELON_CONJUGATE "'";
+  for (const std::string& arg : args) command += " '" + arg + "'";
+  command +=
+      " < '" + in + "' > '" + dir.file("stdout.txt") + "' 2> '" + dir.file("stderr.txt") + "'";
   const int status = std::system(command.c_str());
   ToolRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -175,6 +179,139 @@ TEST(Conjugate, DataFileErrors) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;  // exactly one line
     EXPECT_NE(run.err.find(c.file), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+std::size_t LineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The command line. The working directory holds a verb list without "joen" and no irregular
+// forms; the folder "liste" below it holds the test's list and irregular forms, so that each
+// output line shows which list was read.
+TEST(Conjugate, CommandLine) {
+  constexpr const char* kListed =
+      "joen\tlisted\tech joen\tdu jos\thie jot\tmir joen\tdir jot\tsi joen\n"
+      "hunn\tlisted\tech hunn\tdu hues\thien huet\tmir hunn\tdir hutt\tsi hunn\n";
+  constexpr const char* kWorkingDirectory =
+      "joen\tunclear\tech joen\tdu jos\thie jot\tmir joen\tdir jot\tsi joen\n"
+      "hunn\tlisted\tech \tdu \thien \tmir \tdir \tsi \n";
+  constexpr const char* kHint = "Try 'tarvelon-conjugate --help' for more information.\n";
+  struct Case {
+    std::string name;
+    std::vector<std::string> args;
+    bool verbesInWorkingDirectory;
+    int exitCode;
+    std::string out;                  // exact, unless `outHas` is given
+    std::vector<std::string> outHas;  // texts standard output must contain
+    std::string errFirst;             // text the first line of standard error must contain
+    std::size_t errLines;             // lines on standard error
+  };
+  const std::string liste = "liste";
+  const Case cases[] = {
+      {"no option: the working directory", {}, true, 0, kWorkingDirectory, {}, "", 0},
+      {"--data DIR", {"--data", liste}, true, 0, kListed, {}, "", 0},
+      {"--data=DIR", {"--data=" + liste}, true, 0, kListed, {}, "", 0},
+      {"--data with an absolute folder, none in the working directory",
+       {"--data", "@/liste/"},
+       false,
+       0,
+       kListed,
+       {},
+       "",
+       0},
+      {"--help",
+       {"--help"},
+       true,
+       0,
+       "",
+       {"Usage: tarvelon-conjugate [--data DIR]\n", "--data DIR", "--help", "--version",
+        "verbes.txt", "irreguliers.txt", "listed, ieren-loan, prefixed or\nunclear",
+        "singular persons 1-3", "ignored", TARVELON_PACKAGE_DATA_DIR, "Exit status"},
+       "",
+       0},
+      {"--help ends the run before a wrong option",
+       {"--help", "--frob"},
+       true,
+       0,
+       "",
+       {"Usage: "},
+       "",
+       0},
+      {"--version",
+       {"--version"},
+       true,
+       0,
+       "",
+       {"tarvelon-conjugate (Tarvelon) " TARVELON_VERSION "\n", "License GPLv3+"},
+       "",
+       0},
+      {"an unknown long option",
+       {"--frob"},
+       true,
+       2,
+       "",
+       {},
+       "tarvelon-conjugate: unrecognized option '--frob'",
+       2},
+      {"an unknown short option", {"-x"}, true, 2, "", {}, "invalid option -- 'x'", 2},
+      {"--data without its folder",
+       {"--data"},
+       true,
+       2,
+       "",
+       {},
+       "option '--data' requires an argument",
+       2},
+      {"--data with an empty folder", {"--data="}, true, 2, "", {}, "'--data'", 2},
+      {"a verb as an argument", {"joen"}, true, 2, "", {}, "unexpected argument 'joen'", 2},
+      {"--data naming a folder without the list",
+       {"--data", "neen"},
+       true,
+       1,
+       "",
+       {},
+       "tarvelon-conjugate: neen/verbes.txt: File not found",
+       1},
+      {"no verb list in the working directory",
+       {},
+       false,
+       1,
+       "",
+       {},
+       "verbes.txt: File not found (give the folder of a verb list with --data DIR; the package "
+       "installs one in " TARVELON_PACKAGE_DATA_DIR ")",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::filesystem::create_directory(dir.file(liste));
+    dir.write(liste + "/verbes.txt", kVerbes);
+    dir.write(liste + "/irreguliers.txt", kIrreguliers);
+    if (c.verbesInWorkingDirectory) {
+      dir.write("verbes.txt", "#\n" + VerbLine("hunn", "", "", "", "I") + "\n");
+    }
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args) {
+      if (arg.starts_with('@')) arg = dir.path().string() + arg.substr(1);
+    }
+    const ToolRun run = Conjugate(dir, "joen\nhunn\n", args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    if (c.outHas.empty()) {
+      EXPECT_EQ(run.out, c.out);
+    }
+    for (const std::string& text : c.outHas) {
+      EXPECT_NE(run.out.find(text), std::string::npos) << "no \"" << text << "\" in\n" << run.out;
+    }
+    EXPECT_EQ(LineCount(run.err), c.errLines) << run.err;
+    if (c.errLines > 0) {
+      EXPECT_NE(run.err.substr(0, run.err.find('\n')).find(c.errFirst), std::string::npos)
+          << run.err;
+    }
+    if (c.exitCode == 2) {
+      EXPECT_TRUE(run.err.ends_with(kHint)) << run.err;
+    }
   }
 }
 
