@@ -389,7 +389,7 @@ void TfVerbes::drawQuestion() {
   if (QuestionNo >= QuestionsTotal) return;  // the exercise has ended
 
   const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked()};
-  switch (CheckDrawable(Verbs, settings)) {
+  switch (CheckDrawable(Verbs, settings, Irregulars)) {
     case TDrawRefusal::None:
       break;
     case TDrawRefusal::NoVerbs:
@@ -402,11 +402,17 @@ void TfVerbes::drawQuestion() {
                            QStringLiteral("All d'Verben aus der Lëscht enden op \"-éieren\": mat "
                                           "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
       return;
+    case TDrawRefusal::NoFormsToAsk:
+      dialogs_.information(kMessageTitle,
+                           QStringLiteral("Vu kengem Verb aus der Lëscht stinn d'Formen an "
+                                          "\"irreguliers.txt\", dofir kann keng Fro gestallt "
+                                          "ginn."));
+      return;
   }
 
   ++QuestionNo;
   setQuestionCaption(FromUtf8(QuestionCaption(QuestionNo, QuestionsTotal)));
-  const TQuestion question = *::DrawQuestion(Verbs, settings, random_);
+  const TQuestion question = *::DrawQuestion(Verbs, settings, Irregulars, random_);
   const TVerb& verb = Verbs[question.VerbIndex];
   if (!mSettingsInfHide->isChecked()) {
     edVerb->setText(FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
