@@ -8,12 +8,14 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <array>
 
 #include "conjugation.h"
 #include "explanation.h"
+#include "fittext.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ void TfConj::createTitle() {
   stTitle = new QLabel(QStringLiteral("Indikativ Präsens "), this);
   stTitle->setObjectName(QStringLiteral("stTitle"));
   stTitle->setGeometry(16, 16, 648, 29);
-  stTitle->setFont(PixelFont(18, true));
+  SetDesignFont(stTitle, PixelFont(18, true));
   stTitle->setTextFormat(Qt::PlainText);
   stTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   stTitle->setFocusPolicy(Qt::NoFocus);
@@ -142,7 +144,12 @@ void TfConj::createButtons() {
 }
 
 void TfConj::setCell(int column, int row, const QString& text) {
-  sgConj->item(row, column)->setText(text);
+  // A cell's text keeps the style's margin on either side and stops before the grid line.
+  const int margin =
+      sgConj->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgConj) + 1;
+  const int grid = sgConj->showGrid() ? 1 : 0;
+  SetFittedText(sgConj->item(row, column), text, sgConj->font(),
+                sgConj->columnWidth(column) - grid - 2 * margin);
 }
 
 QString TfConj::CellText(int column, int row) const {
@@ -167,7 +174,7 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   QString title = QStringLiteral("Indikativ Präsens vum Verb: ");
   if (analysis.VerbRecord.Usage == "P") title += QStringLiteral("sech ");
   title += QString::fromStdString(analysis.VerbText);
-  stTitle->setText(title);
+  SetFittedText(stTitle, title, stTitle->contentsRect().width());
 
   // Singular in column 1, plural in column 2, person n in row n.
   const std::array<std::string, 6> forms = ConjugationGrid(analysis.VerbRecord, irregulars);

@@ -15,6 +15,7 @@
 #include "conj1.h"
 #include "conjugation.h"
 #include "dialogs.h"
+#include "fittext.h"
 #include "help.h"
 #include "questioncount.h"
 
@@ -31,6 +32,9 @@ const QString kMessageTitle = QStringLiteral("Lëtzebuergesch Verben");
 const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
 const QString kFro = QStringLiteral("Fro");
 const QString kAntwert = QStringLiteral("Äntwert");
+
+// The least space between a label and the field it names.
+constexpr int kLabelGap = 6;
 
 const QColor kSilver(192, 192, 192);
 const QColor kCream(255, 251, 240);
@@ -139,7 +143,7 @@ void TfVerbes::createLabels() {
   for (const Item& item : items) {
     auto* label = new QLabel(QString::fromUtf8(item.caption), client);
     label->setObjectName(QString::fromUtf8(item.name));
-    label->setFont(PixelFont(17));
+    SetDesignFont(label, PixelFont(17));
     label->move(item.left, item.top);
     label->adjustSize();
     this->*item.member = label;
@@ -173,7 +177,7 @@ void TfVerbes::createFields() {
     auto* field = new QLineEdit(client);
     field->setObjectName(QString::fromUtf8(item.name));
     field->setGeometry(item.place);
-    field->setFont(PixelFont(17, item.bold));
+    SetDesignFont(field, PixelFont(17, item.bold));
     if (item.look != Look::Default) {
       // Read-only fields are no tab stops; a click still selects their text for copying.
       field->setReadOnly(true);
@@ -319,6 +323,12 @@ void TfVerbes::setTabOrderAndAccessibility() {
   Label5->setBuddy(edCorrect);
   Label6->setBuddy(edFalse);
   Label7->setBuddy(edSuccess);
+
+  // A label that would reach its field is set smaller, so that a gap stays between them.
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) {
+    SetFittedText(label, label->text(), label->buddy()->x() - kLabelGap - label->x());
+    label->adjustSize();
+  }
 }
 
 template <typename Sender, typename Signal>
@@ -415,11 +425,11 @@ void TfVerbes::drawQuestion() {
   const TQuestion question = *::DrawQuestion(Verbs, settings, Irregulars, random_);
   const TVerb& verb = Verbs[question.VerbIndex];
   if (!mSettingsInfHide->isChecked()) {
-    edVerb->setText(FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
+    SetFittedText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
   }
-  edVerbGe->setText(FromUtf8(verb.German));
-  edVerbFr->setText(FromUtf8(verb.French));
-  edConj->setText(FromUtf8(PersonCaption(question)));
+  SetFittedText(edVerbGe, FromUtf8(verb.German));
+  SetFittedText(edVerbFr, FromUtf8(verb.French));
+  SetFittedText(edConj, FromUtf8(PersonCaption(question)));
   Answer = ConjugatePerson(verb, question.Number, question.Person, question.Gender, Irregulars);
   edAnswer->clear();
   edAnswer->setFocus();
@@ -431,13 +441,13 @@ void TfVerbes::evaluateAnswer() {
   const TEvaluation result =
       EvaluateAnswer(edAnswer->text().toStdString(), Answer, QuestionNo, QuestionsTotal,
                      CorrectCount, WrongCount, mSettingsP100->isChecked());
-  edEval->setText(FromUtf8(result.Verdict));
+  SetFittedText(edEval, FromUtf8(result.Verdict));
   SetColour(edEval, QPalette::Text,
             result.Right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);
-  edQuestions->setText(QString::number(QuestionNo));
-  edCorrect->setText(QString::number(CorrectCount));
-  edFalse->setText(QString::number(WrongCount));
-  edSuccess->setText(QString::number(result.Points));
+  SetFittedText(edQuestions, QString::number(QuestionNo));
+  SetFittedText(edCorrect, QString::number(CorrectCount));
+  SetFittedText(edFalse, QString::number(WrongCount));
+  SetFittedText(edSuccess, QString::number(result.Points));
   SetColour(edSuccess, QPalette::Base, BandColour(result.Colour));
   btQuestion->setText(kFro);
   if (result.Last) {
