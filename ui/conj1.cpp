@@ -37,7 +37,6 @@ TfConj::TfConj(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("fConj"));
   setWindowTitle(QStringLiteral("Lëtzebuergesch Verben"));
-  setAccessibleName(QStringLiteral("Konjugatioun"));
   setAccessibleDescription(QStringLiteral("Den Indikativ Präsens vun engem Verb"));
   // Only the main window ends the program when it closes.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -63,7 +62,6 @@ void TfConj::createTitle() {
   stTitle->setTextFormat(Qt::PlainText);
   stTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   stTitle->setFocusPolicy(Qt::NoFocus);
-  stTitle->setAccessibleName(QStringLiteral("Titel"));
   stTitle->setAccessibleDescription(QStringLiteral("D'Verb, vun deem d'Forme gewise ginn"));
 }
 
@@ -138,7 +136,6 @@ void TfConj::createButtons() {
   btClose->setAutoDefault(false);
   btClose->setDefault(false);
   btClose->setFocusPolicy(Qt::StrongFocus);
-  btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
   btClose->setAccessibleDescription(QStringLiteral("D'Konjugatiounsfënster zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 }

@@ -42,7 +42,6 @@ TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("fHelp"));
   setWindowTitle(QStringLiteral("Tarvelon: Programm Hëllef"));
-  setAccessibleName(QStringLiteral("Hëllef"));
   setAccessibleDescription(QStringLiteral("Hëllef zum Programm Tarvelon"));
   // Only the main window ends the program when it closes.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -68,7 +67,6 @@ TfHelp::TfHelp(QWidget* parent)
   btClose->setGeometry(843, 504, 94, 31);
   btClose->setAutoDefault(false);
   btClose->setDefault(false);
-  btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
   btClose->setAccessibleDescription(QStringLiteral("D'Hëllef zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 

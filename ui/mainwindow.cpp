@@ -230,7 +230,6 @@ void TfVerbes::createButtons() {
     button->setGeometry(item.left, 320, 31, 31);
     // A click must leave the focus and the caret in the answer field.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QString::fromUtf8(item.letter));
     button->setAccessibleDescription(QStringLiteral("Setzt de Buschtaf ") +
                                      QString::fromUtf8(item.letter) +
                                      QStringLiteral(" un d'Enn vun der Äntwert"));
@@ -293,27 +292,29 @@ void TfVerbes::setTabOrderAndAccessibility() {
   // Only the question button and the answer field are tab stops, in this order.
   setTabOrder(btQuestion, edAnswer);
 
+  // A button or label is announced by what it shows, and a field by the label that names it
+  // (its buddy); only fields without a label get a name of their own. Descriptions add context.
   struct Item {
     QWidget* widget;
     const char* name;
     const char* description;
   };
   const Item items[] = {
-      {laQuestion, "Fro", "Nummer vun der Fro an Zuel vun de Froen"},
-      {edVerb, "Verb", "Infinitiv vum gefrote Verb"},
+      {laQuestion, nullptr, "Nummer vun der Fro an Zuel vun de Froen"},
+      {edVerb, nullptr, "Infinitiv vum gefrote Verb"},
       {edVerbGe, "Däitsch", "Däitsch Iwwersetzung vum Verb"},
       {edVerbFr, "Franséisch", "Franséisch Iwwersetzung vum Verb"},
-      {edConj, "Konjugatioun", "Gefrote Persoun, Zuel a Geschlecht"},
+      {edConj, nullptr, "Gefrote Persoun, Zuel a Geschlecht"},
       {edAnswer, "Äntwert", "Hei d'konjugéiert Verb mat sengem Pronom aginn"},
       {edEval, "Bewäertung", "Richteg oder falsch, mat der richteger Äntwert"},
-      {edQuestions, "Froen", "Zuel vun de beäntwerte Froen"},
-      {edCorrect, "Richteg", "Zuel vun de richtegen Äntwerten"},
-      {edFalse, "Falsch", "Zuel vun de falschen Äntwerten"},
-      {edSuccess, "Punkten", "Punkten bis elo, op 60 oder op 100"},
-      {btQuestion, "Fro", "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
+      {edQuestions, nullptr, "Zuel vun de beäntwerte Froen"},
+      {edCorrect, nullptr, "Zuel vun de richtegen Äntwerten"},
+      {edFalse, nullptr, "Zuel vun de falschen Äntwerten"},
+      {edSuccess, nullptr, "Punkte bis elo, op 60 oder op 100"},
+      {btQuestion, nullptr, "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
   };
   for (const Item& item : items) {
-    item.widget->setAccessibleName(QString::fromUtf8(item.name));
+    if (item.name != nullptr) item.widget->setAccessibleName(QString::fromUtf8(item.name));
     item.widget->setAccessibleDescription(QString::fromUtf8(item.description));
   }
   Label1->setBuddy(edVerb);

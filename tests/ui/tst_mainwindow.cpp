@@ -1,5 +1,6 @@
 // The main window's layout, start-up, accent buttons, keyboard, and the commands that reach the
 // other windows.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,7 +296,8 @@ void TestMainWindow::accessibleNames() {
                             "btOe",       "btUe"};
   for (const char* name : controls) {
     auto* widget = p.main().findChild<QWidget*>(name);
-    QVERIFY2(!widget->accessibleName().isEmpty(), name);
+    QVERIFY2(!QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty(),
+             name);
     QVERIFY2(!widget->accessibleDescription().isEmpty(), name);
   }
 }
