@@ -16,6 +16,7 @@
 #include "conjugation.h"
 #include "explanation.h"
 #include "fittext.h"
+#include "placement.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ TfConj::TfConj(QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   move(486, 330);
   setFixedSize(678, 403);
+  KeepOnScreen(this);
 
   createTitle();
   createGrid();

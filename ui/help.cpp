@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "placement.h"
+
 namespace {
 
 // Consolas where it is installed, otherwise the system's monospaced font: the underlines of the
@@ -47,6 +49,7 @@ TfHelp::TfHelp(QWidget* parent)
   setAttribute(Qt::WA_QuitOnClose, false);
   move(249, 143);
   setFixedSize(948, 545);
+  KeepOnScreen(this);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));

@@ -17,6 +17,7 @@
 #include "dialogs.h"
 #include "fittext.h"
 #include "help.h"
+#include "placement.h"
 #include "questioncount.h"
 
 TfVerbes* fVerbes = nullptr;
@@ -114,6 +115,9 @@ TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidge
   // component keeps its place at the top left.
   move(189, 209);
   resize(525, 363 + menuBar()->sizeHint().height());
+  // Smaller, it would hide components; it never needs more room than this.
+  setMinimumSize(size());
+  KeepOnScreen(this);
   btQuestion->setFocus();
 
   FormCreate();
