@@ -36,7 +36,10 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
 
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(255, 255, 220));
+  // Dark text on the pale yellow whatever the desktop's palette, for the labels and the cross.
   background.setColor(QPalette::WindowText, Qt::black);
+  background.setColor(QPalette::ButtonText, Qt::black);
+  background.setColor(QPalette::Text, Qt::black);
   setPalette(background);
   setAutoFillBackground(true);
 

@@ -126,6 +126,7 @@ void TfConj::createDetails() {
   edVerbDetails->setFocusPolicy(Qt::ClickFocus);
   QPalette cream = edVerbDetails->palette();
   cream.setColor(QPalette::Base, QColor(255, 251, 240));
+  cream.setColor(QPalette::Text, Qt::black);
   edVerbDetails->setPalette(cream);
   edVerbDetails->setAccessibleName(QStringLiteral("Erklärung"));
   edVerbDetails->setAccessibleDescription(QStringLiteral("Wéi de Programm op dës Forme komm ass"));

@@ -42,6 +42,9 @@ const QColor kCream(255, 251, 240);
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
+// The text on every background the program sets itself: on silver, cream, lime, yellow and red
+// it keeps a contrast of at least 5:1, whatever the desktop's palette says.
+const QColor kFieldText(0, 0, 0);
 
 QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
   QFont font = QApplication::font();
@@ -190,15 +193,19 @@ void TfVerbes::createFields() {
     switch (item.look) {
       case Look::Silver:
         SetColour(field, QPalette::Base, kSilver);
+        SetColour(field, QPalette::Text, kFieldText);
         break;
       case Look::WindowColour:
+        // The window's own pair, so that the field reads like the window around it.
         SetColour(field, QPalette::Base, field->palette().color(QPalette::Window));
+        SetColour(field, QPalette::Text, field->palette().color(QPalette::WindowText));
         break;
       case Look::CreamRight:
         field->setAlignment(Qt::AlignRight);
         [[fallthrough]];
       case Look::Cream:
         SetColour(field, QPalette::Base, kCream);
+        SetColour(field, QPalette::Text, kFieldText);
         break;
       case Look::Default:
         break;
@@ -447,8 +454,7 @@ void TfVerbes::evaluateAnswer() {
       EvaluateAnswer(edAnswer->text().toStdString(), Answer, QuestionNo, QuestionsTotal,
                      CorrectCount, WrongCount, mSettingsP100->isChecked());
   SetFittedText(edEval, FromUtf8(result.Verdict));
-  SetColour(edEval, QPalette::Text,
-            result.Right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);
+  SetColour(edEval, QPalette::Text, result.Right ? kFieldText : kRed);
   SetFittedText(edQuestions, QString::number(QuestionNo));
   SetFittedText(edCorrect, QString::number(CorrectCount));
   SetFittedText(edFalse, QString::number(WrongCount));

@@ -155,7 +155,7 @@ void TestExercise::wholeExerciseToItsEnd() {
     p.answerWith(step.typed);
     QCOMPARE(p.text("edEval"), QString::fromUtf8(step.verdict));
     QCOMPARE(TextColour(p.field("edEval")),
-             step.right ? QApplication::palette(p.field("edEval")).color(QPalette::Text) : kRed);
+             step.right ? QColor(Qt::black) : kRed);  // the field's own text colour on cream
     QCOMPARE(p.text("edQuestions"), QString::fromUtf8(step.counts[0]));
     QCOMPARE(p.text("edCorrect"), QString::fromUtf8(step.counts[1]));
     QCOMPARE(p.text("edFalse"), QString::fromUtf8(step.counts[2]));
