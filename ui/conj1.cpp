@@ -139,7 +139,7 @@ void TfConj::createButtons() {
   btClose->setAutoDefault(false);
   btClose->setDefault(false);
   btClose->setFocusPolicy(Qt::StrongFocus);
-  btClose->setAccessibleDescription(QStringLiteral("D'Konjugatiounsfënster zoumaachen"));
+  btClose->setAccessibleDescription(QStringLiteral("D'Fënster mat der Konjugatioun zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 }
 

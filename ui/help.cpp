@@ -10,9 +10,8 @@
 
 namespace {
 
-// Consolas where it is installed, otherwise the system's monospaced font: the underlines of the
-// headings only line up when every letter has the same width.
-// Measured rather than asked: some monospaced fonts do not declare themselves so.
+// True when a narrow letter, a wide one, "=" and an accented letter take the same width in
+// `font`. Measured rather than asked: some monospaced fonts do not declare themselves so.
 bool IsMonospaced(const QFont& font) {
   const QFontMetrics metrics(font);
   const int width = metrics.horizontalAdvance(QLatin1Char('i'));
@@ -21,6 +20,8 @@ bool IsMonospaced(const QFont& font) {
          metrics.horizontalAdvance(QStringLiteral("ë")) == width;
 }
 
+// Consolas where it is installed, otherwise the system's monospaced font: the underlines of the
+// headings only line up when every letter has the same width.
 QFont HelpFont() {
   QFont font;
   if (QFontDatabase::hasFamily(QStringLiteral("Consolas"))) {
@@ -60,9 +61,9 @@ TfHelp::TfHelp(QWidget* parent)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFocusPolicy(Qt::ClickFocus);
-  Memo1->setAccessibleName(QStringLiteral("Hëllefstext"));
+  Memo1->setAccessibleName(QStringLiteral("Text vun der Hëllef"));
   Memo1->setAccessibleDescription(
-      QStringLiteral("Erklärunge vum Programm, senge Menüpunkten an dem Exercice"));
+      QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
   Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
   btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);

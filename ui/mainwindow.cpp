@@ -416,18 +416,19 @@ void TfVerbes::drawQuestion() {
       break;
     case TDrawRefusal::NoVerbs:
       dialogs_.information(kMessageTitle,
-                           QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir kann "
+                           QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka "
                                           "keng Fro gestallt ginn."));
       return;
     case TDrawRefusal::OnlyIerenVerbs:
-      dialogs_.information(kMessageTitle,
-                           QStringLiteral("All d'Verben aus der Lëscht enden op \"-éieren\": mat "
-                                          "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
+      dialogs_.information(
+          kMessageTitle,
+          QStringLiteral("All d'Verben aus der Lëscht hunn d'Endung \"-éieren\": mat "
+                         "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
       return;
     case TDrawRefusal::NoFormsToAsk:
       dialogs_.information(kMessageTitle,
                            QStringLiteral("Vu kengem Verb aus der Lëscht stinn d'Formen an "
-                                          "\"irreguliers.txt\", dofir kann keng Fro gestallt "
+                                          "\"irreguliers.txt\", dofir ka keng Fro gestallt "
                                           "ginn."));
       return;
   }
@@ -476,7 +477,7 @@ void TfVerbes::mExerciseConjClick() {
   fConj->ClearDetails();
   if (Verbs.empty()) {
     dialogs_.information(kMessageTitle,
-                         QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir kann "
+                         QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka "
                                         "keng Konjugatioun gewise ginn."));
     return;
   }
