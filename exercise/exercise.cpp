@@ -1,8 +1,11 @@
 #include "exercise.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "conjugation.h"
 #include "tables.h"
 #include "utf8.h"
 
@@ -18,21 +21,80 @@ bool EndsInIeren(std::string_view verb) {
   return LettersFrom(verb, static_cast<long long>(letters) - 5, 6) == ieren;
 }
 
-TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings) {
-  if (verbs.empty()) return TDrawRefusal::NoVerbs;
-  if (!settings.NoFrench) return TDrawRefusal::None;
-  // Stops at the first verb the filter lets through, so a usual list costs one test.
-  for (const TVerb& verb : verbs) {
-    if (!EndsInIeren(verb.Verb)) return TDrawRefusal::None;
+namespace {
+
+// The keys of "irreguliers.txt" for singular persons 1-3, then plural persons 1-3.
+constexpr std::array<std::string_view, 6> kIrregularKeys{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"};
+
+// One question drawn without asking whether it can be judged.
+TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                          TRandomSource& random);
+
+// Whether some question that `settings` allow about `verb` can be judged.
+bool CanBeAsked(const TVerb& verb, const TDrawSettings& settings,
+                const TIrregularForms& irregulars) {
+  if (settings.NoFrench && EndsInIeren(verb.Verb)) return false;
+  if (verb.Conjugation != "I") return true;
+  if (IsImpersonal(verb))
+    return HasVerbForm(verb, {0, std::string(Numbers[0]), 3, std::string(Genders[2])}, irregulars);
+  const std::size_t numbers = settings.NoPlural ? 1 : Numbers.size();
+  for (std::size_t number = 0; number < numbers; ++number) {
+    for (int person = 1; person <= 3; ++person) {
+      if (HasVerbForm(verb, {0, std::string(Numbers[number]), person, ""}, irregulars)) {
+        return true;
+      }
+    }
   }
-  return TDrawRefusal::OnlyIerenVerbs;
+  return false;
+}
+
+}  // namespace
+
+bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularForms& irregulars) {
+  if (verb.Conjugation != "I") return true;
+  // The conjugator looks an irregular verb up under its base: a prefixed verb's part after the
+  // first hyphen.
+  std::string_view base = verb.Verb;
+  if (verb.PrefixKind == "S" || verb.PrefixKind == "I") {
+    if (const std::size_t dash = base.find('-'); dash != std::string_view::npos) {
+      base = base.substr(dash + 1);
+    }
+  }
+  const std::size_t row = question.Number == Numbers[0] ? 0 : 3;
+  const std::size_t person = static_cast<std::size_t>(std::clamp(question.Person, 1, 3)) - 1;
+  return !irregulars.ReadString(base, kIrregularKeys[row + person], "").empty();
+}
+
+TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,
+                           const TIrregularForms& irregulars) {
+  if (verbs.empty()) return TDrawRefusal::NoVerbs;
+  // Stops at the first verb that can be asked, so a usual list costs one test.
+  bool onlyIeren = settings.NoFrench;
+  for (const TVerb& verb : verbs) {
+    if (CanBeAsked(verb, settings, irregulars)) return TDrawRefusal::None;
+    if (!EndsInIeren(verb.Verb)) onlyIeren = false;
+  }
+  return onlyIeren ? TDrawRefusal::OnlyIerenVerbs : TDrawRefusal::NoFormsToAsk;
 }
 
 std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                                      TRandomSource& random) {
-  // Checked before the first draw: the redraw loop below then ends with probability 1.
-  if (CheckDrawable(verbs, settings) != TDrawRefusal::None) return std::nullopt;
+                                      const TIrregularForms& irregulars, TRandomSource& random) {
+  // Checked before the first draw: the redraw loops below then end with probability 1.
+  if (CheckDrawable(verbs, settings, irregulars) != TDrawRefusal::None) return std::nullopt;
 
+  // A question that could not be judged is never asked; a question that can is drawn with the
+  // same numbers as if the check were not there.
+  std::optional<TQuestion> question;
+  do {
+    question = DrawAnyQuestion(verbs, settings, random);
+  } while (!HasVerbForm(verbs[question->VerbIndex], *question, irregulars));
+  return question;
+}
+
+namespace {
+
+TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                          TRandomSource& random) {
   TQuestion question;
   do {
     question.VerbIndex = random.Below(verbs.size());
@@ -52,6 +114,8 @@ std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& 
   }
   return question;
 }
+
+}  // namespace
 
 std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal) {
   return "Fro " + std::to_string(questionNo) + " / " + std::to_string(questionsTotal);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "irregulars.h"
 #include "verbs.h"
 
 // A uniform source of whole numbers, passed in so that tests can script every draw.
@@ -48,22 +49,30 @@ struct TQuestion {
   friend bool operator==(const TQuestion&, const TQuestion&) = default;
 };
 
-// Why no question can be drawn.
-enum class TDrawRefusal { None, NoVerbs, OnlyIerenVerbs };
+// Why no question can be drawn: no verbs at all, only -éieren verbs while they are left out, or
+// only irregular verbs whose forms "irreguliers.txt" does not give, so no answer could be judged.
+enum class TDrawRefusal { None, NoVerbs, OnlyIerenVerbs, NoFormsToAsk };
 
 // True when the last six letters (code points, not bytes) of `verb` are exactly "éieren".
 bool EndsInIeren(std::string_view verb);
 
-// Whether `verbs` offers a question under `settings`: there must be a verb, and with NoFrench a
-// verb that does not end in "éieren".
-TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings);
+// True when the expected answer to `question` about `verb` has its verb form: always for a verb
+// that is not irregular, and for an irregular one ("I") when `irregulars` gives the form of the
+// question's number and person under the verb's base (the part after a prefix's hyphen).
+bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularForms& irregulars);
+
+// Whether `verbs` offers a question under `settings`: there must be a verb, with NoFrench a verb
+// that does not end in "éieren", and among those a question whose answer has its verb form.
+TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,
+                           const TIrregularForms& irregulars);
 
 // Draws a question, in this order: the verb index (drawn again while NoFrench rejects the verb),
 // then for a personal verb the number (unless NoPlural), the person and, for the third person
 // singular only, the gender. An impersonal verb gets "singulier", 3 and "n" without a draw.
+// A question whose answer lacks its verb form (HasVerbForm) is dropped and drawn again whole.
 // Nothing when CheckDrawable refuses; then nothing is drawn at all.
 std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                                      TRandomSource& random);
+                                      const TIrregularForms& irregulars, TRandomSource& random);
 
 // "Fro 3 / 20".
 std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal);

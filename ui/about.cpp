@@ -28,7 +28,6 @@ QString AboutText() {
 TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("pnAbout"));
   setWindowTitle(QStringLiteral("Iwwer Tarvelon."));
-  setAccessibleName(QStringLiteral("Iwwer Tarvelon."));
   setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
   setAttribute(Qt::WA_QuitOnClose, false);
   // A notice: it does not take the keyboard from the window the user is typing in.
@@ -37,7 +36,10 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
 
   QPalette background = palette();
   background.setColor(QPalette::Window, QColor(255, 255, 220));
+  // Dark text on the pale yellow whatever the desktop's palette, for the labels and the cross.
   background.setColor(QPalette::WindowText, Qt::black);
+  background.setColor(QPalette::ButtonText, Qt::black);
+  background.setColor(QPalette::Text, Qt::black);
   setPalette(background);
   setAutoFillBackground(true);
 
@@ -56,8 +58,7 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   laTitle->setFont(titleFont);
   laTitle->setTextFormat(Qt::PlainText);
   laTitle->setGeometry(Margin, 6, NoticeWidth - 2 * Margin - 22, 18);
-  laTitle->setAccessibleName(QStringLiteral("Titel"));
-  laTitle->setAccessibleDescription(QStringLiteral("Iwwer Tarvelon."));
+  laTitle->setAccessibleDescription(QStringLiteral("Titel vun der Informatioun"));
 
   QFont textFont;
   textFont.setPixelSize(12);
@@ -68,7 +69,6 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   laText->setWordWrap(true);
   laText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   laText->setGeometry(Margin, 28, NoticeWidth - 2 * Margin, NoticeHeight - 28 - 6);
-  laText->setAccessibleName(QStringLiteral("Informatioun"));
   laText->setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
 
   btClose = new QToolButton(this);

@@ -8,12 +8,15 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <array>
 
 #include "conjugation.h"
 #include "explanation.h"
+#include "fittext.h"
+#include "placement.h"
 
 namespace {
 
@@ -35,12 +38,12 @@ TfConj::TfConj(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("fConj"));
   setWindowTitle(QStringLiteral("Lëtzebuergesch Verben"));
-  setAccessibleName(QStringLiteral("Konjugatioun"));
   setAccessibleDescription(QStringLiteral("Den Indikativ Präsens vun engem Verb"));
   // Only the main window ends the program when it closes.
   setAttribute(Qt::WA_QuitOnClose, false);
   move(486, 330);
   setFixedSize(678, 403);
+  KeepOnScreen(this);
 
   createTitle();
   createGrid();
@@ -57,11 +60,10 @@ void TfConj::createTitle() {
   stTitle = new QLabel(QStringLiteral("Indikativ Präsens "), this);
   stTitle->setObjectName(QStringLiteral("stTitle"));
   stTitle->setGeometry(16, 16, 648, 29);
-  stTitle->setFont(PixelFont(18, true));
+  SetDesignFont(stTitle, PixelFont(18, true));
   stTitle->setTextFormat(Qt::PlainText);
   stTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   stTitle->setFocusPolicy(Qt::NoFocus);
-  stTitle->setAccessibleName(QStringLiteral("Titel"));
   stTitle->setAccessibleDescription(QStringLiteral("D'Verb, vun deem d'Forme gewise ginn"));
 }
 
@@ -124,6 +126,7 @@ void TfConj::createDetails() {
   edVerbDetails->setFocusPolicy(Qt::ClickFocus);
   QPalette cream = edVerbDetails->palette();
   cream.setColor(QPalette::Base, QColor(255, 251, 240));
+  cream.setColor(QPalette::Text, Qt::black);
   edVerbDetails->setPalette(cream);
   edVerbDetails->setAccessibleName(QStringLiteral("Erklärung"));
   edVerbDetails->setAccessibleDescription(QStringLiteral("Wéi de Programm op dës Forme komm ass"));
@@ -136,13 +139,17 @@ void TfConj::createButtons() {
   btClose->setAutoDefault(false);
   btClose->setDefault(false);
   btClose->setFocusPolicy(Qt::StrongFocus);
-  btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
-  btClose->setAccessibleDescription(QStringLiteral("D'Konjugatiounsfënster zoumaachen"));
+  btClose->setAccessibleDescription(QStringLiteral("D'Fënster mat der Konjugatioun zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 }
 
 void TfConj::setCell(int column, int row, const QString& text) {
-  sgConj->item(row, column)->setText(text);
+  // A cell's text keeps the style's margin on either side and stops before the grid line.
+  const int margin =
+      sgConj->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgConj) + 1;
+  const int grid = sgConj->showGrid() ? 1 : 0;
+  SetFittedText(sgConj->item(row, column), text, sgConj->font(),
+                sgConj->columnWidth(column) - grid - 2 * margin);
 }
 
 QString TfConj::CellText(int column, int row) const {
@@ -167,7 +174,7 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   QString title = QStringLiteral("Indikativ Präsens vum Verb: ");
   if (analysis.VerbRecord.Usage == "P") title += QStringLiteral("sech ");
   title += QString::fromStdString(analysis.VerbText);
-  stTitle->setText(title);
+  SetFittedText(stTitle, title, stTitle->contentsRect().width());
 
   // Singular in column 1, plural in column 2, person n in row n.
   const std::array<std::string, 6> forms = ConjugationGrid(analysis.VerbRecord, irregulars);

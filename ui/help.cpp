@@ -6,11 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "placement.h"
+
 namespace {
 
-// Consolas where it is installed, otherwise the system's monospaced font: the underlines of the
-// headings only line up when every letter has the same width.
-// Measured rather than asked: some monospaced fonts do not declare themselves so.
+// True when a narrow letter, a wide one, "=" and an accented letter take the same width in
+// `font`. Measured rather than asked: some monospaced fonts do not declare themselves so.
 bool IsMonospaced(const QFont& font) {
   const QFontMetrics metrics(font);
   const int width = metrics.horizontalAdvance(QLatin1Char('i'));
@@ -19,6 +20,8 @@ bool IsMonospaced(const QFont& font) {
          metrics.horizontalAdvance(QStringLiteral("ë")) == width;
 }
 
+// Consolas where it is installed, otherwise the system's monospaced font: the underlines of the
+// headings only line up when every letter has the same width.
 QFont HelpFont() {
   QFont font;
   if (QFontDatabase::hasFamily(QStringLiteral("Consolas"))) {
@@ -42,12 +45,12 @@ TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("fHelp"));
   setWindowTitle(QStringLiteral("Tarvelon: Programm Hëllef"));
-  setAccessibleName(QStringLiteral("Hëllef"));
   setAccessibleDescription(QStringLiteral("Hëllef zum Programm Tarvelon"));
   // Only the main window ends the program when it closes.
   setAttribute(Qt::WA_QuitOnClose, false);
   move(249, 143);
   setFixedSize(948, 545);
+  KeepOnScreen(this);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -58,9 +61,9 @@ TfHelp::TfHelp(QWidget* parent)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFocusPolicy(Qt::ClickFocus);
-  Memo1->setAccessibleName(QStringLiteral("Hëllefstext"));
+  Memo1->setAccessibleName(QStringLiteral("Text vun der Hëllef"));
   Memo1->setAccessibleDescription(
-      QStringLiteral("Erklärunge vum Programm, senge Menüpunkten an dem Exercice"));
+      QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
   Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
   btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
@@ -68,7 +71,6 @@ TfHelp::TfHelp(QWidget* parent)
   btClose->setGeometry(843, 504, 94, 31);
   btClose->setAutoDefault(false);
   btClose->setDefault(false);
-  btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
   btClose->setAccessibleDescription(QStringLiteral("D'Hëllef zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 

@@ -81,7 +81,7 @@ constexpr const char* HelpText[] = {
     "Mam Knäppchen \"Fro\" gëtt eng Fro generéiert: de Programm weist den Infinitiv an d'Persoun "
     "(an der 3. Persoun singulier och d'Geschlecht) un, an Dir tippt dat konjugéiert Verb an. "
     "Dobäi muss dat betount Pronomen (\"pronom tonique\") benotzt ginn, also \"du\" an net "
-    "\"de\", \"mir\" an net \"mer\". Nëmmen déi onperséinlech Verbe sinn eng Ausnahm: do "
+    "\"de\", \"mir\" an net \"mer\". Nëmmen déi onperséinlech Verbe sinn eng Ausnam: do "
     "erwaart de Programm \"ët\" (wéi an \"ët reent\").",
     "",
     "Wann d'Äntwert agetippt ass, klickt Dir op \"Äntwert\": de Programm kontrolléiert "
@@ -103,22 +103,24 @@ constexpr const char* HelpText[] = {
     "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien "
     "errechent:",
     "",
-    "1. Regelméisseg Verben, d'Regele vun der lëtzebuergescher Orthographie abegraff "
+    "1. Reegelméisseg Verben, d'Reegele vun der lëtzebuergescher Orthographie abegraff "
     "(\"dédoublement de la voyelle tonique\", \"dessonorisation de la consonne finale\"), gi "
-    "praktesch ëmmer richteg konjugéiert. Feeler kommen nëmme vu separabele Prefixen, déi net "
+    "praktesch ëmmer richteg konjugéiert. Feeler kommen nëmme vun trennbare Präfixen, déi net "
     "erkannt ginn.",
     "",
-    "2. En onregelméissegt Verb, dat de Programm net kennt, gëtt als Prefix plus Basisverb "
-    "ugesinn an nom Muster vum Basisverb konjugéiert, z. B. \"unhunn\" wéi \"hunn\" oder "
+    "2. En onreegelméissegt Verb, dat de Programm net kennt, gëtt als Präfix plus e bekannt Verb "
+    "ugesinn an nom Muster vun dësem Verb konjugéiert, zum Beispill \"unhunn\" wéi \"hunn\" oder "
     "\"sech ausdinn\" wéi \"dinn\".",
     "",
-    "3. Verbe mat Metaphonèse: wann d'Basisverb bekannt ass, ass d'Form normalerweis richteg "
-    "(\"du behäls\"). Gëtt awer kee Prefix fonnt oder steet d'Basisverb net an der Lëscht, da "
-    "gëtt d'Verb als regelméisseg behandelt, wat bei engem Verb mat Metaphonèse ëmmer falsch "
+    "3. Verbe mat Metaphonèse: wann d'Verb hannert dem Präfix bekannt ass, ass d'Form normalerweis "
+    "richteg "
+    "(\"du behäls\"). Gëtt awer kee Präfix fonnt oder steet d'Verb hannert dem Präfix net an der "
+    "Lëscht, da "
+    "gëtt d'Verb als reegelméisseg behandelt, wat bei engem Verb mat Metaphonèse ëmmer falsch "
     "ass: \"joen\" gëtt zum Beispill als \"du jos, hie jot\" ugewisen amplaz \"du jees, hie "
     "jeet\".",
     "",
-    "4. Verbe mat zwee Prefixe ginn net erkannt: \"agestoen\" gëtt zum Beispill als \"ech "
+    "4. Verbe mat zwee Präfixe ginn net erkannt: \"agestoen\" gëtt zum Beispill als \"ech "
     "gestoen an\" ugewisen amplaz \"ech gestinn an\".",
     "",
     "5. Verben, déi de Programm net kennt, kréien ëmmer d'Reflexivpronomen am Akkusativ, wat bei "

@@ -15,7 +15,9 @@
 #include "conj1.h"
 #include "conjugation.h"
 #include "dialogs.h"
+#include "fittext.h"
 #include "help.h"
+#include "placement.h"
 #include "questioncount.h"
 
 TfVerbes* fVerbes = nullptr;
@@ -32,11 +34,17 @@ const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
 const QString kFro = QStringLiteral("Fro");
 const QString kAntwert = QStringLiteral("Äntwert");
 
+// The least space between a label and the field it names.
+constexpr int kLabelGap = 6;
+
 const QColor kSilver(192, 192, 192);
 const QColor kCream(255, 251, 240);
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
+// The text on every background the program sets itself: on silver, cream, lime, yellow and red
+// it keeps a contrast of at least 5:1, whatever the desktop's palette says.
+const QColor kFieldText(0, 0, 0);
 
 QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
   QFont font = QApplication::font();
@@ -110,6 +118,9 @@ TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidge
   // component keeps its place at the top left.
   move(189, 209);
   resize(525, 363 + menuBar()->sizeHint().height());
+  // Smaller, it would hide components; it never needs more room than this.
+  setMinimumSize(size());
+  KeepOnScreen(this);
   btQuestion->setFocus();
 
   FormCreate();
@@ -139,7 +150,7 @@ void TfVerbes::createLabels() {
   for (const Item& item : items) {
     auto* label = new QLabel(QString::fromUtf8(item.caption), client);
     label->setObjectName(QString::fromUtf8(item.name));
-    label->setFont(PixelFont(17));
+    SetDesignFont(label, PixelFont(17));
     label->move(item.left, item.top);
     label->adjustSize();
     this->*item.member = label;
@@ -173,7 +184,7 @@ void TfVerbes::createFields() {
     auto* field = new QLineEdit(client);
     field->setObjectName(QString::fromUtf8(item.name));
     field->setGeometry(item.place);
-    field->setFont(PixelFont(17, item.bold));
+    SetDesignFont(field, PixelFont(17, item.bold));
     if (item.look != Look::Default) {
       // Read-only fields are no tab stops; a click still selects their text for copying.
       field->setReadOnly(true);
@@ -182,15 +193,19 @@ void TfVerbes::createFields() {
     switch (item.look) {
       case Look::Silver:
         SetColour(field, QPalette::Base, kSilver);
+        SetColour(field, QPalette::Text, kFieldText);
         break;
       case Look::WindowColour:
+        // The window's own pair, so that the field reads like the window around it.
         SetColour(field, QPalette::Base, field->palette().color(QPalette::Window));
+        SetColour(field, QPalette::Text, field->palette().color(QPalette::WindowText));
         break;
       case Look::CreamRight:
         field->setAlignment(Qt::AlignRight);
         [[fallthrough]];
       case Look::Cream:
         SetColour(field, QPalette::Base, kCream);
+        SetColour(field, QPalette::Text, kFieldText);
         break;
       case Look::Default:
         break;
@@ -226,7 +241,6 @@ void TfVerbes::createButtons() {
     button->setGeometry(item.left, 320, 31, 31);
     // A click must leave the focus and the caret in the answer field.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(QString::fromUtf8(item.letter));
     button->setAccessibleDescription(QStringLiteral("Setzt de Buschtaf ") +
                                      QString::fromUtf8(item.letter) +
                                      QStringLiteral(" un d'Enn vun der Äntwert"));
@@ -289,27 +303,29 @@ void TfVerbes::setTabOrderAndAccessibility() {
   // Only the question button and the answer field are tab stops, in this order.
   setTabOrder(btQuestion, edAnswer);
 
+  // A button or label is announced by what it shows, and a field by the label that names it
+  // (its buddy); only fields without a label get a name of their own. Descriptions add context.
   struct Item {
     QWidget* widget;
     const char* name;
     const char* description;
   };
   const Item items[] = {
-      {laQuestion, "Fro", "Nummer vun der Fro an Zuel vun de Froen"},
-      {edVerb, "Verb", "Infinitiv vum gefrote Verb"},
+      {laQuestion, nullptr, "Nummer vun der Fro an Zuel vun de Froen"},
+      {edVerb, nullptr, "Infinitiv vum gefrote Verb"},
       {edVerbGe, "Däitsch", "Däitsch Iwwersetzung vum Verb"},
       {edVerbFr, "Franséisch", "Franséisch Iwwersetzung vum Verb"},
-      {edConj, "Konjugatioun", "Gefrote Persoun, Zuel a Geschlecht"},
+      {edConj, nullptr, "Gefrote Persoun, Zuel a Geschlecht"},
       {edAnswer, "Äntwert", "Hei d'konjugéiert Verb mat sengem Pronom aginn"},
       {edEval, "Bewäertung", "Richteg oder falsch, mat der richteger Äntwert"},
-      {edQuestions, "Froen", "Zuel vun de beäntwerte Froen"},
-      {edCorrect, "Richteg", "Zuel vun de richtegen Äntwerten"},
-      {edFalse, "Falsch", "Zuel vun de falschen Äntwerten"},
-      {edSuccess, "Punkten", "Punkten bis elo, op 60 oder op 100"},
-      {btQuestion, "Fro", "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
+      {edQuestions, nullptr, "Zuel vun de beäntwerte Froen"},
+      {edCorrect, nullptr, "Zuel vun de richtegen Äntwerten"},
+      {edFalse, nullptr, "Zuel vun de falschen Äntwerten"},
+      {edSuccess, nullptr, "Punkte bis elo, op 60 oder op 100"},
+      {btQuestion, nullptr, "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
   };
   for (const Item& item : items) {
-    item.widget->setAccessibleName(QString::fromUtf8(item.name));
+    if (item.name != nullptr) item.widget->setAccessibleName(QString::fromUtf8(item.name));
     item.widget->setAccessibleDescription(QString::fromUtf8(item.description));
   }
   Label1->setBuddy(edVerb);
@@ -319,6 +335,12 @@ void TfVerbes::setTabOrderAndAccessibility() {
   Label5->setBuddy(edCorrect);
   Label6->setBuddy(edFalse);
   Label7->setBuddy(edSuccess);
+
+  // A label that would reach its field is set smaller, so that a gap stays between them.
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) {
+    SetFittedText(label, label->text(), label->buddy()->x() - kLabelGap - label->x());
+    label->adjustSize();
+  }
 }
 
 template <typename Sender, typename Signal>
@@ -389,31 +411,38 @@ void TfVerbes::drawQuestion() {
   if (QuestionNo >= QuestionsTotal) return;  // the exercise has ended
 
   const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked()};
-  switch (CheckDrawable(Verbs, settings)) {
+  switch (CheckDrawable(Verbs, settings, Irregulars)) {
     case TDrawRefusal::None:
       break;
     case TDrawRefusal::NoVerbs:
       dialogs_.information(kMessageTitle,
-                           QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir kann "
+                           QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka "
                                           "keng Fro gestallt ginn."));
       return;
     case TDrawRefusal::OnlyIerenVerbs:
+      dialogs_.information(
+          kMessageTitle,
+          QStringLiteral("All d'Verben aus der Lëscht hunn d'Endung \"-éieren\": mat "
+                         "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
+      return;
+    case TDrawRefusal::NoFormsToAsk:
       dialogs_.information(kMessageTitle,
-                           QStringLiteral("All d'Verben aus der Lëscht enden op \"-éieren\": mat "
-                                          "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
+                           QStringLiteral("Vu kengem Verb aus der Lëscht stinn d'Formen an "
+                                          "\"irreguliers.txt\", dofir ka keng Fro gestallt "
+                                          "ginn."));
       return;
   }
 
   ++QuestionNo;
   setQuestionCaption(FromUtf8(QuestionCaption(QuestionNo, QuestionsTotal)));
-  const TQuestion question = *::DrawQuestion(Verbs, settings, random_);
+  const TQuestion question = *::DrawQuestion(Verbs, settings, Irregulars, random_);
   const TVerb& verb = Verbs[question.VerbIndex];
   if (!mSettingsInfHide->isChecked()) {
-    edVerb->setText(FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
+    SetFittedText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
   }
-  edVerbGe->setText(FromUtf8(verb.German));
-  edVerbFr->setText(FromUtf8(verb.French));
-  edConj->setText(FromUtf8(PersonCaption(question)));
+  SetFittedText(edVerbGe, FromUtf8(verb.German));
+  SetFittedText(edVerbFr, FromUtf8(verb.French));
+  SetFittedText(edConj, FromUtf8(PersonCaption(question)));
   Answer = ConjugatePerson(verb, question.Number, question.Person, question.Gender, Irregulars);
   edAnswer->clear();
   edAnswer->setFocus();
@@ -425,13 +454,12 @@ void TfVerbes::evaluateAnswer() {
   const TEvaluation result =
       EvaluateAnswer(edAnswer->text().toStdString(), Answer, QuestionNo, QuestionsTotal,
                      CorrectCount, WrongCount, mSettingsP100->isChecked());
-  edEval->setText(FromUtf8(result.Verdict));
-  SetColour(edEval, QPalette::Text,
-            result.Right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);
-  edQuestions->setText(QString::number(QuestionNo));
-  edCorrect->setText(QString::number(CorrectCount));
-  edFalse->setText(QString::number(WrongCount));
-  edSuccess->setText(QString::number(result.Points));
+  SetFittedText(edEval, FromUtf8(result.Verdict));
+  SetColour(edEval, QPalette::Text, result.Right ? kFieldText : kRed);
+  SetFittedText(edQuestions, QString::number(QuestionNo));
+  SetFittedText(edCorrect, QString::number(CorrectCount));
+  SetFittedText(edFalse, QString::number(WrongCount));
+  SetFittedText(edSuccess, QString::number(result.Points));
   SetColour(edSuccess, QPalette::Base, BandColour(result.Colour));
   btQuestion->setText(kFro);
   if (result.Last) {
@@ -449,7 +477,7 @@ void TfVerbes::mExerciseConjClick() {
   fConj->ClearDetails();
   if (Verbs.empty()) {
     dialogs_.information(kMessageTitle,
-                         QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir kann "
+                         QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka "
                                         "keng Konjugatioun gewise ginn."));
     return;
   }

@@ -16,6 +16,8 @@ TVerb Verb(std::string infinitive, std::string usage = "") {
   return testing_support::Record(std::move(infinitive), std::move(usage), "", "", "R");
 }
 
+const TIrregularForms kNoForms;
+
 // Index 0 personal, 1 impersonal ("I"), 2 impersonal ("i"), 3 an -éieren verb, 4 personal.
 const TVerbs kVerbs = {Verb("kafen"), Verb("reenen", "I"), Verb("schneien", "i"),
                        Verb("studéieren"), Verb("sech wäschen", "P")};
@@ -56,7 +58,7 @@ TEST(DrawQuestion, DrawsIndexNumberPersonGenderInThisOrder) {
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedRandom random(c.script);
-    const auto question = DrawQuestion(kVerbs, c.settings, random);
+    const auto question = DrawQuestion(kVerbs, c.settings, kNoForms, random);
     ASSERT_TRUE(question.has_value());
     EXPECT_EQ(*question, c.want);
     EXPECT_EQ(random.bounds, c.wantBounds);
@@ -80,14 +82,14 @@ TEST(DrawQuestion, RefusesWithoutDrawingWhenNothingCanBeAsked) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(CheckDrawable(c.verbs, c.settings), c.want);
+    EXPECT_EQ(CheckDrawable(c.verbs, c.settings, kNoForms), c.want);
     ScriptedRandom random;
-    EXPECT_FALSE(DrawQuestion(c.verbs, c.settings, random).has_value());
+    EXPECT_FALSE(DrawQuestion(c.verbs, c.settings, kNoForms, random).has_value());
     EXPECT_TRUE(random.bounds.empty());
   }
-  EXPECT_EQ(CheckDrawable(onlyIeren, {}), TDrawRefusal::None);
+  EXPECT_EQ(CheckDrawable(onlyIeren, {}, kNoForms), TDrawRefusal::None);
   ScriptedRandom random({2, 0, 0});
-  EXPECT_EQ(DrawQuestion(onlyIeren, {}, random)->VerbIndex, 2u);
+  EXPECT_EQ(DrawQuestion(onlyIeren, {}, kNoForms, random)->VerbIndex, 2u);
   EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
 }
 
@@ -98,7 +100,101 @@ TEST(DrawQuestion, NoFrenchNeverAsksAnIerenVerb) {
   verbs.push_back(Verb("goen"));
   TStdRandomSource random(7);
   for (int i = 0; i < 200; ++i) {
-    EXPECT_EQ(DrawQuestion(verbs, {true, false}, random)->VerbIndex, 50u);
+    EXPECT_EQ(DrawQuestion(verbs, {true, false}, kNoForms, random)->VerbIndex, 50u);
+  }
+}
+
+TVerb Irregular(std::string infinitive, std::string usage = "", std::string prefixKind = "") {
+  TVerb verb = Verb(std::move(infinitive), std::move(usage));
+  verb.Conjugation = "I";
+  verb.PrefixKind = std::move(prefixKind);
+  return verb;
+}
+
+TEST(DrawQuestion, NeverAsksAnIrregularFormThatIsNotGiven) {
+  // "hunn" has only its singular, "goen" nothing; "un-hunn" is looked up under its base "hunn".
+  const TIrregularForms forms =
+      TIrregularForms::Parse("[hunn]\nsg1=hunn\nsg2=hues\nsg3=huet\n[sinn]\nsg3=\n");
+  const TQuestion plural1{0, "pluriel", 1, ""};
+  const TQuestion singular2{0, "singulier", 2, ""};
+  struct Case {
+    const char* name;
+    TVerb verb;
+    TQuestion question;
+    bool want;
+  };
+  const std::vector<Case> cases = {
+      {"regular verb, no file", Verb("kafen"), plural1, true},
+      {"given form", Irregular("hunn"), singular2, true},
+      {"form not given", Irregular("hunn"), plural1, false},
+      {"section missing", Irregular("goen"), singular2, false},
+      {"empty value", Irregular("sinn"), {0, "singulier", 3, "m"}, false},
+      {"separable prefix: base looked up", Irregular("un-hunn", "", "S"), singular2, true},
+      {"inseparable prefix: base looked up", Irregular("ver-hunn", "", "I"), plural1, false},
+      {"hyphen without a prefix kind: whole verb", Irregular("un-hunn"), singular2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(HasVerbForm(c.verb, c.question, forms), c.want);
+  }
+
+  // Index 0 regular, 1 "goen" without forms, 2 "hunn" with singular forms only.
+  const TVerbs verbs = {Verb("kafen"), Irregular("goen"), Irregular("hunn")};
+  // "goen" drawn, dropped; then "hunn" in the plural, dropped; then "hunn" sg2 is kept.
+  ScriptedRandom scripted({1, 0, 1, 2, 1, 0, 2, 0, 1});
+  EXPECT_EQ(*DrawQuestion(verbs, {}, forms, scripted), (TQuestion{2, "singulier", 2, ""}));
+  EXPECT_EQ(scripted.left(), 0u);
+
+  TStdRandomSource random(11);
+  for (int i = 0; i < 300; ++i) {
+    const TQuestion question = *DrawQuestion(verbs, {}, forms, random);
+    ASSERT_NE(question.VerbIndex, 1u);
+    if (question.VerbIndex == 2) ASSERT_EQ(question.Number, "singulier");
+  }
+}
+
+TEST(DrawQuestion, RefusesWhenNoQuestionCouldBeJudged) {
+  const TIrregularForms onlyPlural = TIrregularForms::Parse("[hunn]\npl1=hunn\n[reenen]\nsg3=\n");
+  struct Case {
+    const char* name;
+    TVerbs verbs;
+    TDrawSettings settings;
+    TDrawRefusal want;
+  };
+  const std::vector<Case> cases = {
+      {"irregular verbs without forms",
+       {Irregular("goen"), Irregular("sinn")},
+       {},
+       TDrawRefusal::NoFormsToAsk},
+      {"plural forms only, plural left out",
+       {Irregular("hunn")},
+       {false, true},
+       TDrawRefusal::NoFormsToAsk},
+      {"plural forms only", {Irregular("hunn")}, {}, TDrawRefusal::None},
+      {"impersonal without its one form",
+       {Irregular("reenen", "I")},
+       {},
+       TDrawRefusal::NoFormsToAsk},
+      {"the other verbs end in éieren",
+       {Irregular("goen"), Verb("studéieren")},
+       {true, false},
+       TDrawRefusal::NoFormsToAsk},
+      {"every verb ends in éieren",
+       {Verb("studéieren"), Irregular("léieren")},
+       {true, false},
+       TDrawRefusal::OnlyIerenVerbs},
+      {"éieren verb asked when allowed",
+       {Irregular("goen"), Verb("studéieren")},
+       {},
+       TDrawRefusal::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckDrawable(c.verbs, c.settings, onlyPlural), c.want);
+    if (c.want == TDrawRefusal::None) continue;
+    ScriptedRandom random({});
+    EXPECT_FALSE(DrawQuestion(c.verbs, c.settings, onlyPlural, random).has_value());
+    EXPECT_TRUE(random.bounds.empty());
   }
 }
 

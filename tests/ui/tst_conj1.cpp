@@ -1,4 +1,5 @@
 // The conjugation window: its layout, the grid of forms and the explanation it shows.
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QFont>
@@ -181,7 +182,10 @@ void TestConj::layout() {
   const QList<QWidget*> controls{title(), grid, details, close};
   for (QWidget* control : controls) {
     QCOMPARE(control->focusPolicy() & Qt::TabFocus, control == close ? Qt::TabFocus : 0);
-    QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+    QVERIFY2(!QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))
+                  ->text(QAccessible::Name)
+                  .isEmpty(),
+             qPrintable(control->objectName()));
     QVERIFY2(!control->accessibleDescription().isEmpty(), qPrintable(control->objectName()));
   }
 }

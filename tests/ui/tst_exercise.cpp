@@ -46,6 +46,7 @@ class TestExercise : public QObject {
   void filtersSwitchedMidQuestionLeaveItAlone();
   void noFrenchRedrawsIerenVerbs();
   void noFrenchWithOnlyIerenVerbsRefusesToDraw();
+  void irregularVerbWithoutFormsIsNeverAsked();
   void questionCount_data();
   void questionCount();
   void questionCountChangedMidExercise();
@@ -157,7 +158,7 @@ void TestExercise::wholeExerciseToItsEnd() {
     p.answerWith(step.typed);
     QCOMPARE(p.text("edEval"), QString::fromUtf8(step.verdict));
     QCOMPARE(TextColour(p.field("edEval")),
-             step.right ? QApplication::palette(p.field("edEval")).color(QPalette::Text) : kRed);
+             step.right ? QColor(Qt::black) : kRed);  // the field's own text colour on cream
     QCOMPARE(p.text("edQuestions"), QString::fromUtf8(step.counts[0]));
     QCOMPARE(p.text("edCorrect"), QString::fromUtf8(step.counts[1]));
     QCOMPARE(p.text("edFalse"), QString::fromUtf8(step.counts[2]));
@@ -336,6 +337,41 @@ void TestExercise::noFrenchWithOnlyIerenVerbsRefusesToDraw() {
   p.clickQuestion();
   QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro 1 / 20"));
   QCOMPARE(p.text("edVerb"), QStringLiteral("léieren"));
+}
+
+void TestExercise::irregularVerbWithoutFormsIsNeverAsked() {
+  // No "irreguliers.txt": "hunn" has no forms, so its answer would be the pronoun alone.
+  const std::string regular = VerbLine("spillen", "", "", "", "R", "spielen", "jouer");
+  const std::string irregular = VerbLine("hunn", "", "", "", "I", "haben", "avoir");
+  program.reset();
+  program = std::make_unique<Program>(
+      std::map<QString, std::string>{{"verbes.txt", regular + "\n" + irregular + "\n"}});
+  Program& p = *program;
+  for (int i = 0; i < 100; ++i) {
+    const std::size_t number = static_cast<std::size_t>(i % 2);
+    const std::size_t person = static_cast<std::size_t>(i % 3);
+    // "hunn" drawn first, for every number and person (and a gender in the third singular),
+    // then "spillen" in the plural.
+    p.random.script({1, number, person});
+    if (number == 0 && person == 2) p.random.script({static_cast<std::size_t>(i % 3)});
+    p.random.script({0, 1, person});
+    p.clickQuestion();
+    QCOMPARE(p.text("edVerb"), QStringLiteral("spillen"));
+    QVERIFY(p.text("edVerbGe") != QStringLiteral("haben"));
+    p.item("mExerciseNew")->trigger();
+  }
+  QCOMPARE(p.random.unscripted, 0);
+  QVERIFY(p.dialogs.shown.empty());
+
+  program.reset();
+  program = std::make_unique<Program>(std::map<QString, std::string>{{"verbes.txt", irregular}});
+  Program& only = *program;
+  only.clickQuestion();
+  QCOMPARE(only.dialogs.shown.size(), std::size_t{1});
+  QVERIFY(only.dialogs.shown[0].text.contains(QStringLiteral("irreguliers.txt")));
+  QVERIFY(only.random.bounds.empty());
+  QCOMPARE(only.label("laQuestion")->text(), QStringLiteral("Fro"));
+  QCOMPARE(only.button("btQuestion")->text(), QStringLiteral("Fro"));
 }
 
 void TestExercise::questionCount_data() {

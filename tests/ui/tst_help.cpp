@@ -1,5 +1,6 @@
 // The help window, its text, and the About notice.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QFontMetrics>
@@ -224,7 +225,9 @@ void TestHelp::helpWindowLayout() {
   QVERIFY(close->focusPolicy() & Qt::TabFocus);
 
   for (const QWidget* control : QList<const QWidget*>{memo, close}) {
-    QVERIFY(!control->accessibleName().isEmpty());
+    QVERIFY(!QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control))
+                 ->text(QAccessible::Name)
+                 .isEmpty());
     QVERIFY(!control->accessibleDescription().isEmpty());
   }
 }

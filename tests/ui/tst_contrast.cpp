@@ -1,0 +1,161 @@
+// Every text on a background the program sets keeps a contrast of at least 4.5:1 (WCAG AA),
+// under a light and a dark desktop palette. The one exception is the design's own pair: the
+// wrong verdict's red on cream.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <memory>
+
+#include "conj1.h"
+#include "support/program.h"
+
+namespace {
+
+// WCAG 2's relative luminance of an sRGB colour.
+double Luminance(const QColor& colour) {
+  auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+         0.0722 * linear(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette LightPalette() {
+  QPalette palette(QColor(239, 239, 239));
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::ButtonText, Qt::black);
+  return palette;
+}
+
+// The dark colours of Fusion's common dark scheme.
+QPalette DarkPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(53, 53, 53));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Base, QColor(42, 42, 42));
+  palette.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::Button, QColor(53, 53, 53));
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  return palette;
+}
+
+struct Pair {
+  QString name;
+  QColor text, background;
+};
+
+}  // namespace
+
+class TestContrast : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void textsReadable_data();
+  void textsReadable();
+};
+
+void TestContrast::textsReadable_data() {
+  QTest::addColumn<QPalette>("palette");
+  QTest::newRow("light") << LightPalette();
+  QTest::newRow("dark") << DarkPalette();
+}
+
+void TestContrast::textsReadable() {
+  QFETCH(QPalette, palette);
+  const QPalette previous = QApplication::palette();
+  QApplication::setPalette(palette);
+  std::vector<Pair> pairs;
+  {
+    Program p;
+    p.main().show();
+    auto field = [&](const char* name) {
+      QLineEdit* shown = p.field(name);
+      pairs.push_back({QString::fromUtf8(name), shown->palette().color(QPalette::Text),
+                       shown->palette().color(QPalette::Base)});
+    };
+    for (const char* name : {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edEval", "edQuestions",
+                             "edCorrect", "edFalse", "edSuccess", "edAnswer"}) {
+      field(name);
+    }
+    // The points on lime, then on red, and a right verdict on cream.
+    p.random.script({0, 1, 0, 0, 1, 0});
+    p.clickQuestion();
+    p.answerWith(QStringLiteral("mir spillen"));
+    field("edEval");
+    field("edSuccess");
+    p.clickQuestion();
+    p.answerWith(QStringLiteral("?"));
+    p.clickQuestion();
+    p.answerWith(QStringLiteral("?"));
+    QCOMPARE(p.text("edSuccess"), QStringLiteral("20"));
+    field("edSuccess");
+    QLineEdit* wrong = p.field("edEval");
+    QCOMPARE(wrong->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(wrong->palette().color(QPalette::Base), QColor(255, 251, 240));
+    // Yellow: 1 of 2 on 100 is 50.
+    p.item("mExerciseNew")->trigger();
+    p.item("mSettingsP100")->trigger();
+    p.random.script({0, 1, 0, 0, 1, 0});
+    p.clickQuestion();
+    p.answerWith(QStringLiteral("mir spillen"));
+    p.clickQuestion();
+    p.answerWith(QStringLiteral("?"));
+    QCOMPARE(p.text("edSuccess"), QStringLiteral("50"));
+    field("edSuccess");
+
+    p.dialogs.answer(QStringLiteral("spillen"));
+    p.item("mExerciseConj")->trigger();
+    auto* details = fConj->findChild<QPlainTextEdit*>("edVerbDetails");
+    pairs.push_back({"edVerbDetails", details->palette().color(QPalette::Text),
+                     details->palette().color(QPalette::Base)});
+    auto* grid = fConj->findChild<QTableWidget*>("sgConj");
+    for (const auto& [row, column] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
+      QTableWidgetItem* item = grid->item(row, column);
+      const QColor text = item->foreground().style() == Qt::NoBrush
+                              ? grid->palette().color(QPalette::Text)
+                              : item->foreground().color();
+      const QColor background = item->background().style() == Qt::NoBrush
+                                    ? grid->palette().color(QPalette::Base)
+                                    : item->background().color();
+      pairs.push_back({QStringLiteral("sgConj %1,%2").arg(column).arg(row), text, background});
+    }
+
+    p.item("mHelpAbout")->trigger();
+    auto* about = p.main().findChild<QWidget*>("pnAbout");
+    const QColor notice = about->palette().color(QPalette::Window);
+    QCOMPARE(notice, QColor(255, 255, 220));
+    for (QLabel* label : about->findChildren<QLabel*>()) {
+      pairs.push_back({label->objectName(), label->palette().color(QPalette::WindowText), notice});
+    }
+    auto* cross = about->findChild<QToolButton*>("btClose");
+    pairs.push_back({"pnAbout btClose", cross->palette().color(QPalette::ButtonText), notice});
+  }
+  QApplication::setPalette(previous);
+
+  for (const Pair& pair : pairs) {
+    const double contrast = Contrast(pair.text, pair.background);
+    QVERIFY2(contrast >= 4.5,
+             qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                            .arg(pair.name, pair.text.name(), pair.background.name())
+                            .arg(contrast, 0, 'f', 2)));
+  }
+}
+
+QTEST_MAIN(TestContrast)
+#include "tst_contrast.moc"

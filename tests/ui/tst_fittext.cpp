@@ -1,0 +1,266 @@
+// Texts shown whole: the widest person caption and verdict that the shipped verb list can produce,
+// the conjugation window's title and cells, and the labels beside their fields.
+#include <QAccessible>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "conj1.h"
+#include "conjugation.h"
+#include "exercise.h"
+#include "fittext.h"
+#include "irregulars.h"
+#include "support/program.h"
+#include "tables.h"
+#include "verbs.h"
+
+namespace {
+
+const QString kDataDir = QStringLiteral(TARVELON_DATA_DIR);
+
+std::string ReadData(const char* name) {
+  QFile file(kDataDir + QLatin1Char('/') + QLatin1String(name));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", name);
+  return file.readAll().toStdString();
+}
+
+QFont FieldFont(bool bold) {
+  QFont font = QApplication::font();
+  font.setPixelSize(17);
+  font.setBold(bold);
+  return font;
+}
+
+double Width(const QFont& font, const QString& text) {
+  return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// The rectangle a line edit draws its text in, less its own margin of 2 pixels on either side.
+QRect TextRect(const QLineEdit* field) {
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = field->rect();
+  option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+  option.state |= QStyle::State_Sunken;
+  return field->style()
+      ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+      .adjusted(2, 0, -2, 0);
+}
+
+// One question the exercise can ask, with the numbers that draw it.
+struct Drawn {
+  QString text;
+  std::vector<std::size_t> script;
+};
+
+}  // namespace
+
+class TestFitText : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void widestTextsShownWhole_data();
+  void widestTextsShownWhole();
+  void userTextTooWideShowsItsStart();
+  void conjugationWindowShowsWholeTexts();
+  void labelsKeepAGapToTheirFields();
+
+ private:
+  std::map<QString, std::string> shipped;
+  TVerbs verbs;
+  Drawn widestCaption, widestVerdict;
+};
+
+void TestFitText::initTestCase() {
+  shipped = {{"verbes.txt", ReadData("verbes.txt")},
+             {"irreguliers.txt", ReadData("irreguliers.txt")}};
+  ParseVerbs(shipped["verbes.txt"], verbs);
+  const TIrregularForms irregulars = TIrregularForms::Parse(shipped["irreguliers.txt"]);
+  QVERIFY(verbs.size() > 100);
+  // Every question the list can ask, as the exercise draws it (no filter set).
+  double captionWidth = 0, verdictWidth = 0;
+  for (std::size_t index = 0; index < verbs.size(); ++index) {
+    const TVerb& verb = verbs[index];
+    for (std::size_t number = 0; number < 2; ++number) {
+      for (std::size_t person = 0; person < 3; ++person) {
+        for (std::size_t gender = 0; gender < 3; ++gender) {
+          TQuestion question{index, std::string(Numbers[number]), static_cast<int>(person) + 1, ""};
+          std::vector<std::size_t> script{index, number, person};
+          if (number == 0 && person == 2) {
+            question.Gender = Genders[gender];
+            script.push_back(gender);
+          } else if (gender > 0) {
+            continue;
+          }
+          if (IsImpersonal(verb)) {
+            if (number != 0 || person != 2 || gender != 2) continue;
+            script = {index};
+          }
+          const QString caption = QString::fromStdString(PersonCaption(question));
+          const QString verdict =
+              QStringLiteral("Falsch! Richteg = ") +
+              QString::fromStdString(ConjugatePerson(verb, question.Number, question.Person,
+                                                     question.Gender, irregulars));
+          if (const double w = Width(FieldFont(true), caption); w > captionWidth) {
+            captionWidth = w;
+            widestCaption = {caption, script};
+          }
+          if (const double w = Width(FieldFont(false), verdict); w > verdictWidth) {
+            verdictWidth = w;
+            widestVerdict = {verdict, script};
+          }
+        }
+      }
+    }
+  }
+  qInfo("widest caption \"%s\": %.1f px; widest verdict \"%s\": %.1f px at 17 px",
+        qPrintable(widestCaption.text), captionWidth, qPrintable(widestVerdict.text), verdictWidth);
+}
+
+void TestFitText::widestTextsShownWhole_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<std::vector<std::size_t>>("script");
+  QTest::newRow("widest person caption")
+      << "edConj" << true << widestCaption.text << widestCaption.script;
+  QTest::newRow("widest verdict") << "edEval" << false << widestVerdict.text
+                                  << widestVerdict.script;
+}
+
+void TestFitText::widestTextsShownWhole() {
+  QFETCH(QString, field);
+  QFETCH(bool, bold);
+  QFETCH(QString, text);
+  QFETCH(std::vector<std::size_t>, script);
+  Program p(shipped);
+  p.main().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
+  for (std::size_t value : script) p.random.script({value});
+  p.clickQuestion();
+  p.answerWith(QStringLiteral("?"));
+  QLineEdit* shown = p.field(field.toUtf8().constData());
+  QCOMPARE(shown->text(), text);
+
+  // At the window's font, or at the largest smaller size that fits.
+  const QRect room = TextRect(shown);
+  const int pixels = shown->font().pixelSize();
+  qInfo("shown at %d px: %.1f px wide in %d px", pixels, Width(shown->font(), text), room.width());
+  QVERIFY(pixels <= 17 && pixels >= 9);
+  QCOMPARE(shown->font().bold(), bold);
+  QVERIFY2(Width(shown->font(), text) + 1 <= room.width(), qPrintable(text));
+  if (pixels < 17) {
+    QFont larger = shown->font();
+    larger.setPixelSize(pixels + 1);
+    QVERIFY(Width(larger, text) + 1 > room.width());
+  }
+  // The first letter at the left edge, the last one before the right edge.
+  const int middle = shown->height() / 2;
+  QCOMPARE(shown->cursorPositionAt(QPoint(room.left() + 1, middle)), 0);
+  QCOMPARE(shown->cursorPositionAt(QPoint(room.right(), middle)), text.size());
+}
+
+void TestFitText::userTextTooWideShowsItsStart() {
+  // The verb list's columns keep a listed text short; a field can still get more than it holds.
+  QWidget window;
+  auto* shown = new QLineEdit(&window);
+  shown->setGeometry(128, 51, 208, 31);
+  shown->setReadOnly(true);
+  SetDesignFont(shown, FieldFont(true));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QString text =
+      QStringLiteral("s'efforcer par tous les moyens et sans le moindre égard pour les autres");
+  SetFittedText(shown, text);
+  QCOMPARE(shown->text(), text);
+  QCOMPARE(shown->font().pixelSize(), kSmallestPixelSize);
+  QVERIFY(Width(shown->font(), text) > TextRect(shown).width());
+  QCOMPARE(shown->cursorPositionAt(QPoint(TextRect(shown).left() + 1, shown->height() / 2)), 0);
+  QCOMPARE(shown->toolTip(), text);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->text(QAccessible::Value), text);
+
+  // A shorter text goes back to the design's font and needs no tool tip.
+  SetFittedText(shown, QStringLiteral("acheter"));
+  QCOMPARE(shown->font().pixelSize(), 17);
+  QVERIFY(shown->font().bold());
+  QVERIFY(shown->toolTip().isEmpty());
+}
+
+void TestFitText::conjugationWindowShowsWholeTexts() {
+  // The widest title and the widest cell over the whole shipped list.
+  const TIrregularForms irregulars = TIrregularForms::Parse(shipped["irreguliers.txt"]);
+  QFont cellFont = FieldFont(false);
+  QFont titleFont = cellFont;
+  titleFont.setPixelSize(18);
+  titleFont.setBold(true);
+  double titleWidth = 0, cellWidth = 0;
+  QString titleVerb, cellVerb;
+  for (const TVerb& verb : verbs) {
+    const QString shown = QString::fromStdString(FormatInfinitive(verb.Verb, "")).remove('-');
+    const QString title = QStringLiteral("Indikativ Präsens vum Verb: ") +
+                          (verb.Usage == "P" ? QStringLiteral("sech ") : QString()) + shown;
+    if (const double w = Width(titleFont, title); w > titleWidth) {
+      titleWidth = w;
+      titleVerb = QString::fromStdString(verb.Verb);
+    }
+    for (const std::string& cell : ConjugationGrid(verb, irregulars)) {
+      if (const double w = Width(cellFont, QString::fromStdString(cell)); w > cellWidth) {
+        cellWidth = w;
+        cellVerb = QString::fromStdString(verb.Verb);
+      }
+    }
+  }
+  qInfo("widest title verb %s (%.1f px), widest cell verb %s (%.1f px)", qPrintable(titleVerb),
+        titleWidth, qPrintable(cellVerb), cellWidth);
+
+  Program p(shipped);
+  const QString tooLong = QStringLiteral("iwwerduerchgeschnësselsmëssverstännegeneren").repeated(3);
+  for (const QString& typed : {titleVerb, cellVerb, tooLong}) {
+    p.dialogs.answer(typed);
+    p.item("mExerciseConj")->trigger();
+    QVERIFY(fConj->isVisible());
+    auto* title = fConj->findChild<QLabel*>("stTitle");
+    QVERIFY(title->text().endsWith(typed));
+    const bool fits = Width(title->font(), title->text()) <= title->contentsRect().width();
+    QVERIFY2(fits || title->font().pixelSize() == 9, qPrintable(title->text()));
+    QCOMPARE(title->toolTip(), fits ? QString() : title->text());
+    QCOMPARE(fits, typed != tooLong);
+
+    auto* grid = fConj->findChild<QTableWidget*>("sgConj");
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        QTableWidgetItem* item = grid->item(row, column);
+        const QRect cell = grid->visualItemRect(item).adjusted(margin, 0, -margin, 0);
+        const bool cellFits = Width(item->font(), item->text()) <= cell.width();
+        QVERIFY2(cellFits || typed == tooLong, qPrintable(item->text()));
+        QCOMPARE(item->toolTip(), cellFits ? QString() : item->text());
+      }
+    }
+  }
+}
+
+void TestFitText::labelsKeepAGapToTheirFields() {
+  Program p;
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
+    QLabel* label = p.label(name);
+    QVERIFY(label->buddy() != nullptr);
+    const double end = label->x() + Width(label->font(), label->text());
+    QVERIFY2(end + 4 <= label->buddy()->x(), name);
+    QVERIFY2(label->geometry().right() < label->buddy()->x(), name);
+    QVERIFY(label->font().pixelSize() <= 17);
+  }
+  QCOMPARE(p.label("Label1")->font().pixelSize(), 17);  // "Verb" has room to spare
+}
+
+QTEST_MAIN(TestFitText)
+#include "tst_fittext.moc"
