@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "conjugation.h"
 #include "tables.h"
 #include "utf8.h"
 
@@ -39,7 +40,7 @@ std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& 
   } while (settings.NoFrench && EndsInIeren(verbs[question.VerbIndex].Verb));
 
   const TVerb& verb = verbs[question.VerbIndex];
-  if (AsciiUpper(verb.Usage) == "I") {
+  if (IsImpersonal(verb)) {
     question.Number = Numbers[0];
     question.Person = 3;
     question.Gender = Genders[2];

@@ -24,6 +24,8 @@ Q_DECLARE_METATYPE(TVerbAnalysis)
 
 namespace {
 
+using enum TVerbCategory;
+
 const QString kUnknown =
     " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
     "affichéiert, ass ouni Garantie a kann, speziell da wann ët sech ëm e Verb mat Metaphonèse "
