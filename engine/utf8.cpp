@@ -1,7 +1,5 @@
 #include "utf8.h"
 
-#include <array>
-
 namespace {
 
 bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
@@ -93,25 +91,15 @@ std::string DropLastLetters(std::string_view text, std::size_t count) {
   return FirstLetters(text, length - count);
 }
 
-std::string LetterFromEnd(std::string_view text, std::size_t fromEnd) {
-  if (fromEnd >= 1 && fromEnd <= 4) {
-    // One pass that keeps where the last four letters start, instead of counting the letters
-    // and then walking to the one wanted.
-    std::array<std::size_t, 4> starts{};
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += Step(text, pos)) starts[count++ % 4] = pos;
-    if (fromEnd > count) return {};
-    const std::size_t start = starts[(count - fromEnd) % 4];
-    return std::string(text.substr(start, LetterSize(text, start)));
-  }
+std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd) {
   const std::size_t length = LetterLength(text);
   if (fromEnd == 0 || fromEnd > length) return {};
   const std::size_t start = LetterOffset(text, length - fromEnd);
-  return std::string(text.substr(start, LetterSize(text, start)));
+  return text.substr(start, LetterSize(text, start));
 }
 
-std::string FirstLetter(std::string_view text) {
-  return std::string(text.substr(0, LetterSize(text, 0)));
+std::string_view FirstLetter(std::string_view text) {
+  return text.substr(0, LetterSize(text, 0));
 }
 
 std::string FirstBytes(std::string_view text, std::size_t count) {

@@ -31,11 +31,11 @@ std::string FirstLetters(std::string_view text, std::size_t count);
 std::string DropLastLetters(std::string_view text, std::size_t count);
 
 // The letter `fromEnd` places before the end: 1 is the last letter, 2 the second-last. Empty when
-// the text has fewer letters.
-std::string LetterFromEnd(std::string_view text, std::size_t fromEnd);
+// the text has fewer letters. The result is a view into `text`.
+std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd);
 
-// The first letter, or the empty string.
-std::string FirstLetter(std::string_view text);
+// The first letter, or the empty string; a view into `text`.
+std::string_view FirstLetter(std::string_view text);
 
 // The first or last `count` bytes, the whole text when it is shorter.
 std::string FirstBytes(std::string_view text, std::size_t count);
