@@ -33,11 +33,18 @@ std::string_view Subject(const TVerb& verb, int n, int person, std::string_view 
   return pronoun;
 }
 
-// One verb made ready once for all its persons: split at its prefix, and its six forms built.
-// Views point into the verb, which must outlive this.
+// One verb made ready once for all its persons: split at its prefix, with the forms that its
+// persons share. Views point into the verb, which must outlive this.
 class TPreparedVerb {
  public:
-  TPreparedVerb(const TVerb& verb, const TIrregularForms& irregulars) : verb_(verb) {
+  TPreparedVerb(const TVerb& verb, const TIrregularForms& irregulars)
+      : irregular_(verb.Conjugation == "I"),
+        metaphony_(verb.Conjugation == "M"),
+        pronominal_(verb.Usage == "P"),
+        separable_(verb.PrefixKind == "S"),
+        reflexives_(verb.ReflexiveCase == "D" ? kDativeReflexivePronouns : ReflexivePronouns),
+        sg2_(verb.Sg2),
+        sg3_(verb.Sg3) {
     const std::string_view infinitive = verb.Verb;
     std::string_view base = infinitive;  // names the irregular section
     // The first hyphen splits prefix and base; a later one stays in the base.
@@ -46,11 +53,24 @@ class TPreparedVerb {
       prefix_ = infinitive.substr(0, dash);
       base = infinitive.substr(dash + 1);
     }
-    std::string_view stemSource = base;
-    std::string joined;
     if (verb.PrefixKind == "I") {
       // An inseparable prefix is part of the verb: "ver-" + "bannen" is one word.
       prefix_ = NRuleCut(prefix_, base);
+    }
+
+    if (irregular_) {
+      for (int n = 1; n <= 2; ++n) {
+        for (int person = 1; person <= 3; ++person) {
+          std::string& form = irregularForms_[n - 1][person - 1];
+          form = irregulars.ReadString(base, kIrregularKeys(n, person), "");
+          if (verb.PrefixKind == "I") form.insert(0, NRuleCut(prefix_, form));
+        }
+      }
+      return;
+    }
+    std::string_view stemSource = base;
+    std::string joined;
+    if (verb.PrefixKind == "I") {
       joined = std::string(prefix_) + std::string(base);
       stemSource = joined;
     }
@@ -60,34 +80,32 @@ class TPreparedVerb {
         LettersFrom(stemSource, 1, static_cast<long long>(LetterLength(stemSource)) - 2);
     // The spelling rules change a stem before the endings "s" and "t" only, and alike before both.
     const std::string stemBeforeConsonant = verb.Conjugation == "R" ? stem : AdjustStem(stem, "t");
-
-    for (int n = 1; n <= 2; ++n) {
-      for (int person = 1; person <= 3; ++person) {
-        std::string& form = forms_[n - 1][person - 1];
-        if (verb.Conjugation == "I") {
-          form = irregulars.ReadString(base, kIrregularKeys(n, person), "");
-          if (verb.PrefixKind == "I") form.insert(0, NRuleCut(prefix_, form));
-        } else if (verb.Conjugation == "M" && n == 1 && person > 1) {
-          // Stored whole, with an inseparable prefix where the verb has one.
-          form = person == 2 ? verb.Sg2 : verb.Sg3;
-        } else {
-          const std::string_view ending = Endings(n, person);
-          form = RegularForm(ending == "en" ? stem : stemBeforeConsonant, ending);
-        }
-      }
-    }
+    beforeEn_ = RegularForm(stem, "en");
+    beforeS_ = RegularForm(stemBeforeConsonant, "s");
+    beforeT_ = RegularForm(stemBeforeConsonant, "t");
   }
 
   // Appends subject pronoun, verb form, reflexive pronoun and separable prefix to `out`, each
   // joined to the text before it.
   void AppendPerson(std::string& out, int n, int person, std::string_view subject) const {
     out += subject;
-    Join(out, forms_[n - 1][person - 1]);
-    if (verb_.Usage == "P") Join(out, Reflexive(n, person));
-    if (verb_.PrefixKind == "S") Join(out, prefix_);
+    Join(out, Form(n, person));
+    if (pronominal_) Join(out, reflexives_(n, person));
+    if (separable_) Join(out, prefix_);
   }
 
  private:
+  // The verb form alone.
+  std::string_view Form(int n, int person) const {
+    if (irregular_) return irregularForms_[n - 1][person - 1];
+    // Stored whole, with an inseparable prefix where the verb has one.
+    if (metaphony_ && n == 1 && person == 2) return sg2_;
+    if (metaphony_ && n == 1 && person == 3) return sg3_;
+    const std::string_view ending = Endings(n, person);
+    return ending == "en" ? beforeEn_ : ending == "s" ? beforeS_ : beforeT_;
+  }
+
+  // The stem and the ending as one form.
   static std::string RegularForm(std::string_view stem, std::string_view ending) {
     // An ending that repeats the stem's last consonant is left off ("waart" + "t" is "waart");
     // so is "s" after "z" and "x".
@@ -101,14 +119,12 @@ class TPreparedVerb {
     return form;
   }
 
-  std::string_view Reflexive(int n, int person) const {
-    return verb_.ReflexiveCase == "D" ? kDativeReflexivePronouns(n, person)
-                                      : ReflexivePronouns(n, person);
-  }
-
-  const TVerb& verb_;
-  std::string_view prefix_;  // an inseparable one as the n-rule leaves it before the base
-  std::array<std::array<std::string, 3>, 2> forms_;  // by number, then person
+  const bool irregular_, metaphony_, pronominal_, separable_;
+  const TPersonTable& reflexives_;  // in the dative for a verb that takes it
+  std::string_view sg2_, sg3_;      // the stored forms of a metaphony verb
+  std::string_view prefix_;         // an inseparable one as the n-rule leaves it before the base
+  std::array<std::array<std::string, 3>, 2> irregularForms_;  // by number, then person
+  std::string beforeEn_, beforeS_, beforeT_;                  // regular forms by ending
 };
 
 // Appends one cell of the grid to `out`: the person with gender "m", or for an impersonal verb

@@ -11,8 +11,18 @@
 #include <string>
 #include <string_view>
 
+namespace utf8_detail {
+// LetterSize for a byte that is not ASCII.
+std::size_t NonAsciiLetterSize(std::string_view text, std::size_t pos);
+}  // namespace utf8_detail
+
 // Number of bytes of the letter that starts at byte offset `pos` (1 to 4); 0 at or past the end.
-std::size_t LetterSize(std::string_view text, std::size_t pos);
+inline std::size_t LetterSize(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return 0;
+  // An ASCII byte is a letter of its own: by far the most common case, settled inline.
+  if (static_cast<unsigned char>(text[pos]) < 0x80) return 1;
+  return utf8_detail::NonAsciiLetterSize(text, pos);
+}
 
 // Number of letters in `text`.
 std::size_t LetterLength(std::string_view text);
