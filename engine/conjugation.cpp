@@ -23,22 +23,13 @@ void Join(std::string& text, std::string_view next) {
   text += next;
 }
 
-// The subject pronoun of `n` (1 singular, 2 plural) and `person` (1 to 3).
-std::string_view Subject(const TVerb& verb, int n, int person, std::string_view gender) {
-  const std::string_view pronoun = Pronouns(n, person);
-  if (pronoun != "hien") return pronoun;
-  if (IsImpersonal(verb)) return "ët";
-  if (gender == "f") return "si";
-  if (gender == "n") return "hatt";
-  return pronoun;
-}
-
 // One verb made ready once for all its persons: split at its prefix, with the forms that its
 // persons share. Views point into the verb, which must outlive this.
 class TPreparedVerb {
  public:
   TPreparedVerb(const TVerb& verb, const TIrregularForms& irregulars)
-      : irregular_(verb.Conjugation == "I"),
+      : impersonal_(IsImpersonal(verb)),
+        irregular_(verb.Conjugation == "I"),
         metaphony_(verb.Conjugation == "M"),
         pronominal_(verb.Usage == "P"),
         separable_(verb.PrefixKind == "S"),
@@ -85,16 +76,36 @@ class TPreparedVerb {
     beforeT_ = RegularForm(stemBeforeConsonant, "t");
   }
 
-  // Appends subject pronoun, verb form, reflexive pronoun and separable prefix to `out`, each
-  // joined to the text before it.
-  void AppendPerson(std::string& out, int n, int person, std::string_view subject) const {
-    out += subject;
+  // Appends the person `n` (1 singular, 2 plural), `person` (1 to 3) to `out`: subject pronoun,
+  // verb form, reflexive pronoun and separable prefix, each joined to the text before it.
+  // `gender` chooses the pronoun of the third person singular.
+  void AppendPerson(std::string& out, int n, int person, std::string_view gender) const {
+    out += Subject(n, person, gender);
     Join(out, Form(n, person));
     if (pronominal_) Join(out, reflexives_(n, person));
     if (separable_) Join(out, prefix_);
   }
 
+  // Appends one cell of the grid: the person with gender "m". An impersonal verb has only its
+  // third person singular.
+  void AppendGridCell(std::string& out, int n, int person) const {
+    if (impersonal_ && !(n == 1 && person == 3)) {
+      out += kAbsentCell;
+    } else {
+      AppendPerson(out, n, person, "m");
+    }
+  }
+
  private:
+  std::string_view Subject(int n, int person, std::string_view gender) const {
+    const std::string_view pronoun = Pronouns(n, person);
+    if (pronoun != "hien") return pronoun;
+    if (impersonal_) return "ët";
+    if (gender == "f") return "si";
+    if (gender == "n") return "hatt";
+    return pronoun;
+  }
+
   // The verb form alone.
   std::string_view Form(int n, int person) const {
     if (irregular_) return irregularForms_[n - 1][person - 1];
@@ -119,24 +130,13 @@ class TPreparedVerb {
     return form;
   }
 
-  const bool irregular_, metaphony_, pronominal_, separable_;
+  const bool impersonal_, irregular_, metaphony_, pronominal_, separable_;
   const TPersonTable& reflexives_;  // in the dative for a verb that takes it
   std::string_view sg2_, sg3_;      // the stored forms of a metaphony verb
   std::string_view prefix_;         // an inseparable one as the n-rule leaves it before the base
   std::array<std::array<std::string, 3>, 2> irregularForms_;  // by number, then person
   std::string beforeEn_, beforeS_, beforeT_;                  // regular forms by ending
 };
-
-// Appends one cell of the grid to `out`: the person with gender "m", or for an impersonal verb
-// its third person singular only.
-void AppendGridCell(std::string& out, const TPreparedVerb& prepared, const TVerb& verb, int n,
-                    int person) {
-  if (IsImpersonal(verb) && !(n == 1 && person == 3)) {
-    out += kAbsentCell;
-  } else {
-    prepared.AppendPerson(out, n, person, Subject(verb, n, person, "m"));
-  }
-}
 
 }  // namespace
 
@@ -152,7 +152,7 @@ std::string ConjugatePerson(const TVerb& verb, std::string_view number, int pers
   person = std::clamp(person, 1, 3);
   const int n = number == "singulier" ? 1 : 2;
   std::string result;
-  TPreparedVerb(verb, irregulars).AppendPerson(result, n, person, Subject(verb, n, person, gender));
+  TPreparedVerb(verb, irregulars).AppendPerson(result, n, person, gender);
   return result;
 }
 
@@ -171,7 +171,7 @@ std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularFo
   std::array<std::string, 6> cells;
   auto cell = cells.begin();
   for (int n = 1; n <= 2; ++n) {
-    for (int person = 1; person <= 3; ++person) AppendGridCell(*cell++, prepared, verb, n, person);
+    for (int person = 1; person <= 3; ++person) prepared.AppendGridCell(*cell++, n, person);
   }
   return cells;
 }
@@ -182,7 +182,7 @@ void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregular
   for (int n = 1; n <= 2; ++n) {
     for (int person = 1; person <= 3; ++person) {
       out += separator;
-      AppendGridCell(out, prepared, verb, n, person);
+      prepared.AppendGridCell(out, n, person);
     }
   }
 }
