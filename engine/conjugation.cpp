@@ -62,15 +62,18 @@ class TPreparedVerb {
     std::string_view stemSource = base;
     std::string joined;
     if (verb.PrefixKind == "I") {
-      joined = std::string(prefix_) + std::string(base);
+      joined.reserve(prefix_.size() + base.size());
+      joined += prefix_;
+      joined += base;
       stemSource = joined;
     }
-    // The infinitive less its last two letters. The count is negative for a one-letter
-    // infinitive, which then stays whole.
-    const std::string stem =
-        LettersFrom(stemSource, 1, static_cast<long long>(LetterLength(stemSource)) - 2);
+    // The infinitive less its last two letters; a one-letter infinitive stays whole.
+    const std::size_t letters = LetterLength(stemSource);
+    const std::string_view stem =
+        letters < 2 ? stemSource : stemSource.substr(0, LetterOffset(stemSource, letters - 2));
     // The spelling rules change a stem before the endings "s" and "t" only, and alike before both.
-    const std::string stemBeforeConsonant = verb.Conjugation == "R" ? stem : AdjustStem(stem, "t");
+    const std::string stemBeforeConsonant =
+        verb.Conjugation == "R" ? std::string(stem) : AdjustStem(stem, "t");
     beforeEn_ = RegularForm(stem, "en");
     beforeS_ = RegularForm(stemBeforeConsonant, "s");
     beforeT_ = RegularForm(stemBeforeConsonant, "t");
@@ -125,7 +128,9 @@ class TPreparedVerb {
       ending = "";
     }
     if (stem.ends_with("ee") && ending == "en") ending = "ën";
-    std::string form(stem);
+    std::string form;
+    form.reserve(stem.size() + ending.size());
+    form += stem;
     form += ending;
     return form;
   }

@@ -3,15 +3,6 @@
 #include "tables.h"
 #include "utf8.h"
 
-std::string_view NRuleCut(std::string_view word, std::string_view next) {
-  if (!word.ends_with('n')) return word;
-  if (!IsNRuleConsonant(FirstLetter(next))) return word;
-  word.remove_suffix(1);
-  // "nn" goes as a whole ("dinn" -> "di"), but never more than two letters.
-  if (word.ends_with('n')) word.remove_suffix(1);
-  return word;
-}
-
 std::string ApplyNRule(std::string_view word, std::string_view next) {
   return std::string(NRuleCut(word, next));
 }
