@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,13 +43,8 @@ class TVerbIndex {
   std::optional<std::size_t> FindExact(std::string_view verb) const;
 
  private:
-  // Looked up by std::string_view, without a copy of the text sought.
-  struct THash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
-  using TMap = std::unordered_map<std::string, std::size_t, THash, std::equal_to<>>;
-  TMap written_;
-  TMap exact_;
+  std::unordered_map<std::string, std::size_t> written_;
+  std::unordered_map<std::string, std::size_t> exact_;
 };
 
 // Decides which record is conjugated for the typed text and how it is explained. The second form
