@@ -111,6 +111,8 @@ TPrefixSplit SplitPrefix(std::string_view verb) {
     std::string_view prefix = entry;
     if (prefix.ends_with('n')) {
       const std::string_view shortened = prefix.substr(0, prefix.size() - 1);
+      // The verb begins with the letters of `shortened` whole, so its next letter starts right
+      // after their bytes; the same holds for the rest after an accepted prefix.
       if (StartsWithLetters(verb, shortened) &&
           IsNRuleConsonant(FirstLetter(verb.substr(shortened.size())))) {
         prefix = shortened;
