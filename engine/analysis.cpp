@@ -9,17 +9,16 @@
 
 namespace {
 
+using enum TVerbCategory;
+
 std::string RemoveHyphens(std::string_view text) {
   std::string result(text);
   std::erase(result, '-');
   return result;
 }
 
-// "an-bidden" is written "anbidden" and, with the n-rule, "abidden". The second form drops the
-// first "n-" whatever follows it.
-std::string JoinedForm(std::string_view verb) {
-  return RemoveHyphens(verb);
-}
+// "an-bidden" is written "anbidden" and, with the n-rule, "abidden": the first "n-" is dropped,
+// whatever follows it, and then every hyphen.
 std::string NRuleForm(std::string_view verb) {
   return RemoveHyphens(ReplaceFirst(verb, "n-", ""));
 }
@@ -81,17 +80,6 @@ TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten f
   return analysis;
 }
 
-// The same as text.starts_with(prefix) for the short table entries, compared in place: most
-// entries differ from the verb in their first bytes, which a library comparison would not see any
-// sooner.
-bool BeginsWithBytes(std::string_view text, std::string_view prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (text[i] != prefix[i]) return false;
-  }
-  return true;
-}
-
 // The entries of a prefix table grouped by their first byte, each group in table order. A verb
 // can only take an entry that begins with its own first byte (an n-rule shortening keeps at least
 // one letter), so only that group needs to be tried, and in the same order as the whole table.
@@ -118,33 +106,26 @@ TPrefixSplit SplitPrefix(std::string_view verb) {
   static const TFirstByteIndex separable(SeparablePrefixes);
   static const TFirstByteIndex inseparable(InseparablePrefixes);
   for (std::string_view entry : separable.EntriesFor(verb)) {
-    // A verb that does not begin with the entry's bytes (less a final n) takes neither form of
-    // it; this byte test spares most entries the letter-by-letter comparisons below.
-    if (!BeginsWithBytes(verb, entry.ends_with('n') ? entry.substr(0, entry.size() - 1) : entry)) {
-      continue;
-    }
     // "abidden" is "an" + "bidden": the n of the prefix fell before an n-rule consonant. The
     // prefix given back is always the table entry, its n restored.
     std::string_view prefix = entry;
     if (prefix.ends_with('n')) {
       const std::string_view shortened = prefix.substr(0, prefix.size() - 1);
-      // Once the verb begins with the letters of `shortened`, its next letter starts right after
-      // their bytes.
+      // The verb begins with the letters of `shortened` whole, so its next letter starts right
+      // after their bytes; the same holds for the rest after an accepted prefix.
       if (StartsWithLetters(verb, shortened) &&
-          IsNRuleConsonant(verb.substr(shortened.size(), LetterSize(verb, shortened.size())))) {
+          IsNRuleConsonant(FirstLetter(verb.substr(shortened.size())))) {
         prefix = shortened;
       }
     }
     if (!StartsWithLetters(verb, prefix)) continue;
-    // The letters after the prefix: the verb begins with them whole, so they start after its
-    // bytes.
     std::string rest(verb.substr(prefix.size()));
     // A rest that is itself a French loan ("re" + "paréieren") is no prefixed verb.
     if (IsIerenLoan(rest)) continue;
     return {std::move(rest), std::string(entry), "S"};
   }
   for (std::string_view entry : inseparable.EntriesFor(verb)) {
-    if (!BeginsWithBytes(verb, entry) || !StartsWithLetters(verb, entry)) continue;
+    if (!StartsWithLetters(verb, entry)) continue;
     std::string rest(verb.substr(entry.size()));
     if (IsIerenLoan(rest)) continue;
     return {std::move(rest), std::string(entry), "I"};
@@ -156,7 +137,7 @@ TVerbIndex::TVerbIndex(const TVerbs& verbs) {
   // Later entries overwrite earlier ones: the last match in list order wins.
   for (std::size_t i = 0; i < verbs.size(); ++i) {
     const std::string& verb = verbs[i].Verb;
-    written_[JoinedForm(verb)] = i;
+    written_[RemoveHyphens(verb)] = i;
     written_[NRuleForm(verb)] = i;
     exact_[verb] = i;
   }
@@ -179,7 +160,7 @@ TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs) {
   const auto findWritten = [&](std::string_view text) -> std::optional<std::size_t> {
     std::optional<std::size_t> match;
     for (std::size_t i = 0; i < verbs.size(); ++i) {
-      if (text == JoinedForm(verbs[i].Verb) || text == NRuleForm(verbs[i].Verb)) match = i;
+      if (text == RemoveHyphens(verbs[i].Verb) || text == NRuleForm(verbs[i].Verb)) match = i;
     }
     return match;
   };

@@ -11,14 +11,15 @@
 #include "verbs.h"
 
 enum class TVerbCategory { vcListed, vcIerenLoan, vcUnclear, vcPrefixed };
-using enum TVerbCategory;
 
 struct TVerbAnalysis {
   std::string VerbText;  // the typed text without a leading "sech "
   TVerb VerbRecord;      // the record to conjugate
-  TVerbCategory Category = vcUnclear;
+  TVerbCategory Category = TVerbCategory::vcUnclear;
   std::string Prefix;  // with its final n restored; meaningful for vcPrefixed
   std::string Base;
+
+  friend bool operator==(const TVerbAnalysis&, const TVerbAnalysis&) = default;
 };
 
 struct TPrefixSplit {

@@ -12,7 +12,7 @@
 // prefix. `number` "singulier" means singular, anything else plural; `person` is 1 to 3 (other
 // values are taken as the nearest of them); `gender` ("m", "f", "n" or empty) chooses the pronoun
 // of the third person singular. Irregular forms are looked up in `irregulars`.
-std::string ConjugatePerson(TVerb verb, std::string_view number, int person,
+std::string ConjugatePerson(const TVerb& verb, std::string_view number, int person,
                             std::string_view gender, const TIrregularForms& irregulars);
 
 // The infinitive as shown: a prefixed verb joined into one word, "sech " before a pronominal one.
@@ -23,7 +23,7 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage);
 // cells hold "------".
 std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars);
 
-// The same six cells appended to `out`, each after `separator`, with no string built per cell.
+// The same six cells appended to `out`, each after `separator`.
 void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
                            char separator);
 

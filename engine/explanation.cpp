@@ -6,6 +6,8 @@
 
 namespace {
 
+using enum TVerbCategory;
+
 // What a listed verb's class means, after the quoted verb. An unknown class adds nothing.
 std::string_view ListedSentence(std::string_view conjugation) {
   if (conjugation == "I") return " ass en onregelméissegt Verb.";

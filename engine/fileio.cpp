@@ -10,8 +10,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "verbs.h"
-
 namespace {
 
 class TFileDescriptor {

@@ -1,13 +1,32 @@
 // Reading a whole data file, with the standard messages for what goes wrong.
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <utility>
+
+// The two data files, read from the working directory.
+inline constexpr const char* VerbsFileName = "verbes.txt";
+inline constexpr const char* IrregularsFileName = "irreguliers.txt";
+
+// A failure to open or read a data file; what() is the standard message of the failing
+// operation ("File not found", "Access denied", ...).
+class EInOutError : public std::runtime_error {
+ public:
+  EInOutError(const std::string& message, std::string fileName)
+      : std::runtime_error(message), fileName_(std::move(fileName)) {}
+  // The file that could not be opened or read, as it was named to the reader.
+  const std::string& FileName() const { return fileName_; }
+
+ private:
+  std::string fileName_;
+};
 
 // The standard message for a failed open or read with this errno value: "File not found",
 // "Access denied", or the system's own text for anything else.
 std::string IoErrorMessage(int error);
 
-// The whole content of the file at `path`. Throws EInOutError (verbs.h), carrying `path`, when
-// the file cannot be opened or read, or is not a regular file: a folder, a named pipe or a device
-// gives "Access denied".
+// The whole content of the file at `path`. Throws EInOutError, carrying `path`, when the file
+// cannot be opened or read, or is not a regular file: a folder, a named pipe or a device gives
+// "Access denied".
 std::string ReadFileBytes(const std::string& path);

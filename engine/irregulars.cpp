@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "fileio.h"
-#include "verbs.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fileio.h"
+
 class TIrregularForms {
  public:
   // An empty reader: every look-up gives the default.
@@ -46,7 +48,3 @@ class TIrregularForms {
   std::vector<std::size_t> sectionIndex_;  // sections sorted by folded name, file order kept
   std::vector<std::size_t> entryIndex_;    // entries sorted by section, then folded key
 };
-
-// The irregular-forms reader of the running program, over "irreguliers.txt" in the working
-// directory.
-inline constexpr const char* IrregularsFileName = "irreguliers.txt";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <utility>
 
 #include "utf8.h"
@@ -11,41 +10,17 @@ namespace {
 
 template <std::size_t N>
 bool Contains(const TOneBasedTable<N>& table, std::string_view text) {
-  // Length and first byte first: most entries differ there, which spares the full comparison.
-  return std::any_of(table.begin(), table.end(), [&](std::string_view entry) {
-    return entry.size() == text.size() && (text.empty() || entry.front() == text.front()) &&
-           entry == text;
-  });
-}
-
-// The one-byte entries of `table` as a set of bytes, for the letter tests that run for every
-// person of every verb; entries of other lengths are still found by Contains.
-template <std::size_t N>
-std::bitset<256> OneByteEntries(const TOneBasedTable<N>& table) {
-  std::bitset<256> bytes;
-  for (std::string_view entry : table) {
-    if (entry.size() == 1) bytes.set(static_cast<unsigned char>(entry.front()));
-  }
-  return bytes;
-}
-
-template <std::size_t N>
-bool ContainsLetter(const TOneBasedTable<N>& table, const std::bitset<256>& oneByte,
-                    std::string_view letter) {
-  if (letter.size() == 1) return oneByte.test(static_cast<unsigned char>(letter.front()));
-  return Contains(table, letter);
+  return std::find(table.begin(), table.end(), text) != table.end();
 }
 
 }  // namespace
 
 bool IsConsonant(std::string_view letter) {
-  static const std::bitset<256> oneByte = OneByteEntries(Consonants);
-  return ContainsLetter(Consonants, oneByte, letter);
+  return Contains(Consonants, letter);
 }
 
 bool IsNRuleConsonant(std::string_view letter) {
-  static const std::bitset<256> oneByte = OneByteEntries(NRuleConsonants);
-  return ContainsLetter(NRuleConsonants, oneByte, letter);
+  return Contains(NRuleConsonants, letter);
 }
 
 bool IsIerenLoan(std::string_view verb) {
@@ -57,7 +32,7 @@ bool IsIerenLoan(std::string_view verb) {
 std::string CapitalizeFirst(std::string_view word) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kCapitals{
       {{"ä", "Ä"}, {"ö", "Ö"}, {"ü", "Ü"}, {"é", "É"}, {"ë", "Ë"}}};
-  const std::string first = FirstLetter(word);
+  const std::string_view first = FirstLetter(word);
   const std::string_view rest = word.substr(first.size());
   for (const auto& [small, capital] : kCapitals) {
     if (first == small) return std::string(capital) + std::string(rest);

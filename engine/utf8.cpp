@@ -1,7 +1,5 @@
 #include "utf8.h"
 
-#include <array>
-
 namespace {
 
 bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
@@ -39,21 +37,10 @@ std::size_t SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-namespace {
-
-// The size of the letter at `pos` (which must be inside `text`), with the ASCII case, by far the
-// most common, settled without looking at the sequence rules.
-inline std::size_t Step(std::string_view text, std::size_t pos) {
-  return static_cast<unsigned char>(text[pos]) < 0x80 ? 1 : LetterSize(text, pos);
-}
-
-}  // namespace
-
-std::size_t LetterSize(std::string_view text, std::size_t pos) {
-  if (pos >= text.size()) return 0;
+std::size_t utf8_detail::NonAsciiLetterSize(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   const std::size_t length = SequenceLength(lead);
-  if (length <= 1 || pos + length > text.size()) return 1;
+  if (length == 0 || pos + length > text.size()) return 1;
   const SecondByte second = SecondByteRange(lead);
   if (!InRange(static_cast<unsigned char>(text[pos + 1]), second.low, second.high)) return 1;
   for (std::size_t i = 2; i < length; ++i) {
@@ -64,13 +51,13 @@ std::size_t LetterSize(std::string_view text, std::size_t pos) {
 
 std::size_t LetterLength(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size(); pos += Step(text, pos)) ++count;
+  for (std::size_t pos = 0; pos < text.size(); pos += LetterSize(text, pos)) ++count;
   return count;
 }
 
 std::size_t LetterOffset(std::string_view text, std::size_t index) {
   std::size_t pos = 0;
-  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += Step(text, pos);
+  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += LetterSize(text, pos);
   return pos;
 }
 
@@ -93,25 +80,15 @@ std::string DropLastLetters(std::string_view text, std::size_t count) {
   return FirstLetters(text, length - count);
 }
 
-std::string LetterFromEnd(std::string_view text, std::size_t fromEnd) {
-  if (fromEnd >= 1 && fromEnd <= 4) {
-    // One pass that keeps where the last four letters start, instead of counting the letters
-    // and then walking to the one wanted.
-    std::array<std::size_t, 4> starts{};
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += Step(text, pos)) starts[count++ % 4] = pos;
-    if (fromEnd > count) return {};
-    const std::size_t start = starts[(count - fromEnd) % 4];
-    return std::string(text.substr(start, LetterSize(text, start)));
-  }
+std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd) {
   const std::size_t length = LetterLength(text);
   if (fromEnd == 0 || fromEnd > length) return {};
   const std::size_t start = LetterOffset(text, length - fromEnd);
-  return std::string(text.substr(start, LetterSize(text, start)));
+  return text.substr(start, LetterSize(text, start));
 }
 
-std::string FirstLetter(std::string_view text) {
-  return std::string(text.substr(0, LetterSize(text, 0)));
+std::string_view FirstLetter(std::string_view text) {
+  return text.substr(0, LetterSize(text, 0));
 }
 
 std::string FirstBytes(std::string_view text, std::size_t count) {

@@ -11,8 +11,18 @@
 #include <string>
 #include <string_view>
 
+namespace utf8_detail {
+// LetterSize for a byte that is not ASCII.
+std::size_t NonAsciiLetterSize(std::string_view text, std::size_t pos);
+}  // namespace utf8_detail
+
 // Number of bytes of the letter that starts at byte offset `pos` (1 to 4); 0 at or past the end.
-std::size_t LetterSize(std::string_view text, std::size_t pos);
+inline std::size_t LetterSize(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return 0;
+  // An ASCII byte is a letter of its own: by far the most common case, settled inline.
+  if (static_cast<unsigned char>(text[pos]) < 0x80) return 1;
+  return utf8_detail::NonAsciiLetterSize(text, pos);
+}
 
 // Number of letters in `text`.
 std::size_t LetterLength(std::string_view text);
@@ -31,11 +41,11 @@ std::string FirstLetters(std::string_view text, std::size_t count);
 std::string DropLastLetters(std::string_view text, std::size_t count);
 
 // The letter `fromEnd` places before the end: 1 is the last letter, 2 the second-last. Empty when
-// the text has fewer letters.
-std::string LetterFromEnd(std::string_view text, std::size_t fromEnd);
+// the text has fewer letters. The result is a view into `text`.
+std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd);
 
-// The first letter, or the empty string.
-std::string FirstLetter(std::string_view text);
+// The first letter, or the empty string; a view into `text`.
+std::string_view FirstLetter(std::string_view text);
 
 // The first or last `count` bytes, the whole text when it is shorter.
 std::string FirstBytes(std::string_view text, std::size_t count);

@@ -27,9 +27,7 @@ class ColumnOffsets {
     std::size_t pos = 0;
     for (std::size_t column = 1; column <= kMetaphonyColumn; ++column) {
       offsets_[column] = pos;
-      // Most letters are ASCII: one byte, no need to check a sequence.
-      const bool ascii = pos < line.size() && static_cast<unsigned char>(line[pos]) < 0x80;
-      pos += ascii ? 1 : LetterSize(line, pos);
+      pos += LetterSize(line, pos);  // 0 past the end of the line
     }
   }
 
@@ -124,5 +122,5 @@ void LoadVerbsFile(const std::string& path, TVerbs& verbs) {
 }
 
 void LoadVerbs(TVerbs& verbs) {
-  LoadVerbsFile("verbes.txt", verbs);
+  LoadVerbsFile(VerbsFileName, verbs);
 }

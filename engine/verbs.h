@@ -1,11 +1,11 @@
 // The verb record, the verb list and the reader of "verbes.txt".
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "fileio.h"
 
 // One verb of the list. The four flags hold zero or one byte: the first byte of the character in
 // their column. They are compared with flag letters byte for byte.
@@ -25,19 +25,6 @@ struct TVerb {
 
 // The loaded list, in file order, indexed from 0.
 using TVerbs = std::vector<TVerb>;
-
-// A failure to open or read a data file; what() is the standard message of the failing
-// operation ("File not found", "Access denied", ...).
-class EInOutError : public std::runtime_error {
- public:
-  EInOutError(const std::string& message, std::string fileName)
-      : std::runtime_error(message), fileName_(std::move(fileName)) {}
-  // The file that could not be opened or read, as it was named to the reader.
-  const std::string& FileName() const { return fileName_; }
-
- private:
-  std::string fileName_;
-};
 
 // `text` without its trailing blanks (U+0020 only; tabs and leading blanks stay).
 std::string TrimRightSpaces(std::string_view text);

@@ -101,7 +101,7 @@ TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
   } while (settings.NoFrench && EndsInIeren(verbs[question.VerbIndex].Verb));
 
   const TVerb& verb = verbs[question.VerbIndex];
-  if (AsciiUpper(verb.Usage) == "I") {
+  if (IsImpersonal(verb)) {
     question.Number = Numbers[0];
     question.Person = 3;
     question.Gender = Genders[2];

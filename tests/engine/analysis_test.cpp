@@ -12,6 +12,8 @@ using testing_support::Record;
 
 namespace {
 
+using enum TVerbCategory;
+
 TEST(SplitPrefix, Cases) {
   struct Case {
     std::string verb, base, prefix, kind;

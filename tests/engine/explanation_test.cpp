@@ -12,6 +12,8 @@ using testing_support::Record;
 
 namespace {
 
+using enum TVerbCategory;
+
 const std::string kUnknown =
     " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
     "affichéiert, ass ouni Garantie a kann, speziell da wann ët sech ëm e Verb mat Metaphonèse "

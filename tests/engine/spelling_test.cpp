@@ -103,6 +103,7 @@ TEST(AdjustStem, Cases) {
       {"dicht", "t", "dicht"},
       {"hief", "s", "hief"},
       {"lauf", "s", "lauf"},
+      {"hel", "s", "hel"},  // a plain "e" is not doubled either
       {"kéf", "s", "kéf"},
       {"këf", "s", "këf"},
       {"kyf", "s", "kyf"},

@@ -22,6 +22,8 @@
 
 namespace {
 
+using enum TVerbCategory;
+
 struct TQuestion {
   std::string_view number;
   int person;
@@ -194,16 +196,11 @@ void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars,
   FUZZ_CHECK(infinitive == (verb.Usage == "P" ? "sech " + joined : joined));
 }
 
-bool SameAnalysis(const TVerbAnalysis& a, const TVerbAnalysis& b) {
-  return a.VerbText == b.VerbText && a.VerbRecord == b.VerbRecord && a.Category == b.Category &&
-         a.Prefix == b.Prefix && a.Base == b.Base;
-}
-
 void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index,
                    const TIrregularForms& irregulars, TCheckedRecords& checked) {
   const TVerbAnalysis plain = AnalyseVerb(typed, verbs);
   const TVerbAnalysis indexed = AnalyseVerb(typed, verbs, index);
-  FUZZ_CHECK(SameAnalysis(plain, indexed));
+  FUZZ_CHECK(plain == indexed);
 
   const bool pronominal = typed.starts_with("sech ");
   FUZZ_CHECK(plain.VerbText == (pronominal ? typed.substr(5) : typed));

@@ -89,7 +89,7 @@ void CheckLetters(std::string_view text, long long pos, long long count) {
   for (std::size_t k : counts) {
     FUZZ_CHECK(FirstLetters(text, k) == ref::Join(letters, 0, k));
     FUZZ_CHECK(DropLastLetters(text, k) == (k >= n ? "" : ref::Join(letters, 0, n - k)));
-    const std::string fromEnd = LetterFromEnd(text, k);
+    const std::string fromEnd(LetterFromEnd(text, k));
     if (k >= 1 && k <= n) {
       FUZZ_CHECK(fromEnd == letters[n - k]);
     } else {

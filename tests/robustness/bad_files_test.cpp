@@ -179,7 +179,7 @@ TEST_F(BadFiles, Latin1LettersAreSingleBytesThatKeepTheirPlace) {
   irregular.Verb = "g\xEBtt";
   irregular.Conjugation = "I";
   EXPECT_EQ(ConjugatePerson(irregular, "singulier", 3, "m", forms), "hien \xEB");
-  EXPECT_EQ(AnalyseVerb("l\xEBschen", verbs).Category, vcListed);
+  EXPECT_EQ(AnalyseVerb("l\xEBschen", verbs).Category, TVerbCategory::vcListed);
 }
 
 TEST_F(BadFiles, AFileCutOffInsideALetterKeepsTheHalfLetterAsAByte) {
@@ -303,7 +303,7 @@ TEST_F(BadFiles, FilesThatAreNotTextAtAllAreReadWithoutHarm) {
     std::string joined = verb.Verb;
     std::erase(joined, '-');
     if (joined.starts_with("sech ")) continue;
-    EXPECT_EQ(AnalyseVerb(joined, verbs, index).Category, vcListed);
+    EXPECT_EQ(AnalyseVerb(joined, verbs, index).Category, TVerbCategory::vcListed);
   }
 }
 

@@ -24,6 +24,7 @@
 namespace {
 
 using testing_support::Record;
+using enum TVerbCategory;
 
 const QString kUnknown =
     " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
