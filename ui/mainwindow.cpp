@@ -371,7 +371,7 @@ void TfVerbes::FormCreate() {
     ReportFailure(dialogs_, StartupFailureText(failure));
   }
   VerbIndex = std::make_unique<TVerbIndex>(Verbs);
-  QuestionsSetting = 20;
+  exercise_.QuestionsSetting = 20;
   ResetExercise();
   try {
     Irregulars = TIrregularForms::Load(IrregularsFileName);
@@ -384,14 +384,18 @@ void TfVerbes::FormCreate() {
 }
 
 void TfVerbes::ResetExercise() {
-  ::ResetExercise(QuestionsSetting, QuestionsTotal, QuestionNo, CorrectCount, WrongCount);
+  exercise_.Reset();
   setQuestionCaption(kFro);
   for (QLineEdit* field : {edVerb, edVerbGe, edVerbFr, edConj, edAnswer, edEval, edQuestions,
                            edCorrect, edFalse, edSuccess}) {
     field->clear();
   }
   SetColour(edSuccess, QPalette::Base, kCream);
-  btQuestion->setText(kFro);
+  showExerciseState();
+}
+
+void TfVerbes::showExerciseState() {
+  btQuestion->setText(exercise_.State() == TExerciseState::Waiting ? kAntwert : kFro);
 }
 
 void TfVerbes::setQuestionCaption(const QString& caption) {
@@ -400,18 +404,22 @@ void TfVerbes::setQuestionCaption(const QString& caption) {
 }
 
 void TfVerbes::btQuestionClick() {
-  if (btQuestion->text() == kFro) {
-    drawQuestion();
-  } else {
-    evaluateAnswer();
+  switch (exercise_.State()) {
+    case TExerciseState::Ready:
+      drawQuestion();
+      break;
+    case TExerciseState::Waiting:
+      evaluateAnswer();
+      break;
+    case TExerciseState::Ended:
+      break;
   }
 }
 
 void TfVerbes::drawQuestion() {
-  if (QuestionNo >= QuestionsTotal) return;  // the exercise has ended
-
   const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked()};
-  switch (CheckDrawable(Verbs, settings, Irregulars)) {
+  const TDrawResult drawn = exercise_.Draw(Verbs, settings, Irregulars, random_);
+  switch (drawn.Refusal) {
     case TDrawRefusal::None:
       break;
     case TDrawRefusal::NoVerbs:
@@ -433,9 +441,10 @@ void TfVerbes::drawQuestion() {
       return;
   }
 
-  ++QuestionNo;
-  setQuestionCaption(FromUtf8(QuestionCaption(QuestionNo, QuestionsTotal)));
-  const TQuestion question = *::DrawQuestion(Verbs, settings, Irregulars, random_);
+  if (!drawn.Question) return;
+
+  setQuestionCaption(FromUtf8(QuestionCaption(exercise_.QuestionNo, exercise_.QuestionsTotal)));
+  const TQuestion& question = *drawn.Question;
   const TVerb& verb = Verbs[question.VerbIndex];
   if (!mSettingsInfHide->isChecked()) {
     SetFittedText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
@@ -443,28 +452,28 @@ void TfVerbes::drawQuestion() {
   SetFittedText(edVerbGe, FromUtf8(verb.German));
   SetFittedText(edVerbFr, FromUtf8(verb.French));
   SetFittedText(edConj, FromUtf8(PersonCaption(question)));
-  Answer = ConjugatePerson(verb, question.Number, question.Person, question.Gender, Irregulars);
   edAnswer->clear();
   edAnswer->setFocus();
   edEval->clear();
-  btQuestion->setText(kAntwert);
+  showExerciseState();
 }
 
 void TfVerbes::evaluateAnswer() {
-  const TEvaluation result =
-      EvaluateAnswer(edAnswer->text().toStdString(), Answer, QuestionNo, QuestionsTotal,
-                     CorrectCount, WrongCount, mSettingsP100->isChecked());
+  const std::optional<TEvaluation> evaluation =
+      exercise_.Evaluate(edAnswer->text().toStdString(), mSettingsP100->isChecked());
+  if (!evaluation) return;
+  const TEvaluation& result = *evaluation;
   SetFittedText(edEval, FromUtf8(result.Verdict));
   SetColour(edEval, QPalette::Text, result.Right ? kFieldText : kRed);
-  SetFittedText(edQuestions, QString::number(QuestionNo));
-  SetFittedText(edCorrect, QString::number(CorrectCount));
-  SetFittedText(edFalse, QString::number(WrongCount));
+  SetFittedText(edQuestions, QString::number(exercise_.QuestionNo));
+  SetFittedText(edCorrect, QString::number(exercise_.CorrectCount));
+  SetFittedText(edFalse, QString::number(exercise_.WrongCount));
   SetFittedText(edSuccess, QString::number(result.Points));
   SetColour(edSuccess, QPalette::Base, BandColour(result.Colour));
-  btQuestion->setText(kFro);
+  showExerciseState();
   if (result.Last) {
     dialogs_.information(kMessageTitle, QStringLiteral("Enn vum Exercice..."));
-    QuestionNo = QuestionNoAfterEnd(QuestionsTotal);
+    exercise_.End();
   }
 }
 
@@ -495,9 +504,9 @@ void TfVerbes::mExerciseExitClick() {
 
 void TfVerbes::mSettingsQuestionsClick() {
   const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Foen"),
-                                        QString::number(QuestionsSetting));
+                                        QString::number(exercise_.QuestionsSetting));
   if (const auto questions = QuestionsFromInput(text.toStdString())) {
-    QuestionsSetting = *questions;
+    exercise_.QuestionsSetting = *questions;
   }
 }
 

@@ -63,6 +63,7 @@ class TfVerbes : public QMainWindow {
   void ResetExercise();
   void drawQuestion();
   void evaluateAnswer();
+  void showExerciseState();
   void appendLetter(const char* letter);
   void setQuestionCaption(const QString& caption);
 
@@ -120,13 +121,7 @@ class TfVerbes : public QMainWindow {
   QAction* mHelpAbout = nullptr;
   TpnAbout* pnAbout = nullptr;
 
-  // The exercise's state.
-  std::int32_t QuestionsSetting = 0;
-  std::int32_t QuestionsTotal = 0;
-  std::int32_t QuestionNo = 0;
-  std::int32_t CorrectCount = 0;
-  std::int32_t WrongCount = 0;
-  std::string Answer;
+  TExercise exercise_;
   TVerbs Verbs;
   std::unique_ptr<TVerbIndex> VerbIndex;  // over Verbs, built once they are loaded
 };
