@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <chrono>
 
 #include "about.h"
 #include "application.h"
@@ -19,11 +18,7 @@
 #include "help.h"
 #include "placement.h"
 #include "questioncount.h"
-
-TfVerbes* fVerbes = nullptr;
-TfConj* fConj = nullptr;
-TfHelp* fHelp = nullptr;
-TIrregularForms Irregulars;
+#include "startup.h"
 
 namespace {
 
@@ -84,12 +79,6 @@ QString StartupFailureText(const EInOutError& failure) {
 }
 
 }  // namespace
-
-std::uint64_t MillisecondTicks() {
-  using namespace std::chrono;
-  return static_cast<std::uint64_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), random_(random), clock_(std::move(clock)) {
@@ -568,24 +557,4 @@ void TfVerbes::btOeClick() {
 }
 void TfVerbes::btUeClick() {
   appendLetter("ü");
-}
-
-TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock) {
-  verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock));
-  conj_ = std::make_unique<TfConj>();
-  fConj = conj_.get();
-  help_ = std::make_unique<TfHelp>();
-  fHelp = help_.get();
-  // Only the main window keeps the program running: closing it ends the program even while the
-  // conjugation or help window is visible.
-  conj_->setAttribute(Qt::WA_QuitOnClose, false);
-  help_->setAttribute(Qt::WA_QuitOnClose, false);
-}
-
-TStartup::~TStartup() {
-  fHelp = nullptr;
-  fConj = nullptr;
-  help_.reset();
-  conj_.reset();
-  verbes_.reset();
 }

@@ -19,8 +19,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class TfConj;
-class TfHelp;
 class TpnAbout;
 
 class TfVerbes : public QMainWindow {
@@ -125,30 +123,3 @@ class TfVerbes : public QMainWindow {
   TVerbs Verbs;
   std::unique_ptr<TVerbIndex> VerbIndex;  // over Verbs, built once they are loaded
 };
-
-// The three windows and the irregular forms, reachable from every routine for the whole run.
-extern TfVerbes* fVerbes;
-extern TfConj* fConj;
-extern TfHelp* fHelp;
-extern TIrregularForms Irregulars;
-
-// The program's windows, created in start-up order: the main window (which loads the data files),
-// then the conjugation and help windows, hidden. Closing the main window ends the program even
-// while the others are visible. Destroying this clears the global references.
-class TStartup {
- public:
-  TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock);
-  ~TStartup();
-  TStartup(const TStartup&) = delete;
-  TStartup& operator=(const TStartup&) = delete;
-
-  TfVerbes& Main() { return *verbes_; }
-
- private:
-  std::unique_ptr<TfVerbes> verbes_;
-  std::unique_ptr<TfConj> conj_;
-  std::unique_ptr<TfHelp> help_;
-};
-
-// The program's clock for the seed: milliseconds of a steady tick counter.
-std::uint64_t MillisecondTicks();
