@@ -1,7 +1,6 @@
 #include "mainwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,14 +15,15 @@
 #include "dialogs.h"
 #include "fittext.h"
 #include "help.h"
+#include "look.h"
 #include "placement.h"
 #include "questioncount.h"
 #include "startup.h"
 
 namespace {
 
-const QString kMainCaption = QStringLiteral("Lëtzebuergesch Verben: Indikativ Präsens");
-const QString kMessageTitle = QStringLiteral("Lëtzebuergesch Verben");
+const QString kMainCaption = ProgramCaption() + QStringLiteral(": Indikativ Präsens");
+const QString kMessageTitle = ProgramCaption();
 // The two input boxes spell the program's name this way.
 const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
 const QString kFro = QStringLiteral("Fro");
@@ -33,28 +33,9 @@ const QString kAntwert = QStringLiteral("Äntwert");
 constexpr int kLabelGap = 6;
 
 const QColor kSilver(192, 192, 192);
-const QColor kCream(255, 251, 240);
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
-// The text on every background the program sets itself: on silver, cream, lime, yellow and red
-// it keeps a contrast of at least 5:1, whatever the desktop's palette says.
-const QColor kFieldText(0, 0, 0);
-
-QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
-  QFont font = QApplication::font();
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setUnderline(underline);
-  return font;
-}
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 QColor BandColour(TPointsColour colour) {
   switch (colour) {
     case TPointsColour::Lime:
