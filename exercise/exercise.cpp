@@ -77,26 +77,20 @@ TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,
   return onlyIeren ? TDrawRefusal::OnlyIerenVerbs : TDrawRefusal::NoFormsToAsk;
 }
 
-namespace {
+TDrawResult DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                         const TIrregularForms& irregulars, TRandomSource& random) {
+  TDrawResult result;
+  // Checked before the first draw: the redraw loops below then end with probability 1.
+  result.Refusal = CheckDrawable(verbs, settings, irregulars);
+  if (result.Refusal != TDrawRefusal::None) return result;
 
-// A question from a list that CheckDrawable accepted: the redraw loops then end with
-// probability 1. A question that could not be judged is never asked; a question that can is drawn
-// with the same numbers as if the check were not there.
-TQuestion DrawJudgeableQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                                const TIrregularForms& irregulars, TRandomSource& random) {
-  TQuestion question;
+  // A question that could not be judged is never asked; a question that can is drawn with the
+  // same numbers as if the check were not there.
+  TQuestion& question = result.Question.emplace();
   do {
     question = DrawAnyQuestion(verbs, settings, random);
   } while (!HasVerbForm(verbs[question.VerbIndex], question, irregulars));
-  return question;
-}
-
-}  // namespace
-
-std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                                      const TIrregularForms& irregulars, TRandomSource& random) {
-  if (CheckDrawable(verbs, settings, irregulars) != TDrawRefusal::None) return std::nullopt;
-  return DrawJudgeableQuestion(verbs, settings, irregulars, random);
+  return result;
 }
 
 namespace {
@@ -177,14 +171,12 @@ void TExercise::Reset() {
 
 TDrawResult TExercise::Draw(const TVerbs& verbs, const TDrawSettings& settings,
                             const TIrregularForms& irregulars, TRandomSource& random) {
-  TDrawResult result;
-  if (State() != TExerciseState::Ready) return result;
-  result.Refusal = CheckDrawable(verbs, settings, irregulars);
-  if (result.Refusal != TDrawRefusal::None) return result;
+  if (State() != TExerciseState::Ready) return {};
+  TDrawResult result = DrawQuestion(verbs, settings, irregulars, random);
+  if (!result.Question) return result;
 
   ++QuestionNo;
-  const TQuestion& question =
-      result.Question.emplace(DrawJudgeableQuestion(verbs, settings, irregulars, random));
+  const TQuestion& question = *result.Question;
   Answer = ConjugatePerson(verbs[question.VerbIndex], question.Number, question.Person,
                            question.Gender, irregulars);
   questionOpen_ = true;

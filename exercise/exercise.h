@@ -66,13 +66,19 @@ bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularF
 TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,
                            const TIrregularForms& irregulars);
 
+// What a draw gives: the question, or why there is none.
+struct TDrawResult {
+  std::optional<TQuestion> Question;
+  TDrawRefusal Refusal = TDrawRefusal::None;
+};
+
 // Draws a question, in this order: the verb index (drawn again while NoFrench rejects the verb),
 // then for a personal verb the number (unless NoPlural), the person and, for the third person
 // singular only, the gender. An impersonal verb gets "singulier", 3 and "n" without a draw.
 // A question whose answer lacks its verb form (HasVerbForm) is dropped and drawn again whole.
-// Nothing when CheckDrawable refuses; then nothing is drawn at all.
-std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                                      const TIrregularForms& irregulars, TRandomSource& random);
+// No question but CheckDrawable's refusal when it refuses; then nothing is drawn at all.
+TDrawResult DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                         const TIrregularForms& irregulars, TRandomSource& random);
 
 // "Fro 3 / 20".
 std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal);
@@ -107,12 +113,6 @@ struct TEvaluation {
   bool Last = false;  // the exercise's last question was answered
 };
 
-// What a draw gives: the question, or why there is none.
-struct TDrawResult {
-  std::optional<TQuestion> Question;
-  TDrawRefusal Refusal = TDrawRefusal::None;
-};
-
 // Where an exercise stands: a question can be drawn, an answer is awaited, or the last question
 // has been answered and only a new exercise goes on.
 enum class TExerciseState { Ready, Waiting, Ended };
@@ -135,8 +135,8 @@ class TExercise {
   void Reset();
 
   // Ready: draws a question (DrawQuestion), counts it in QuestionNo, sets Answer to its expected
-  // answer and opens it. When the list offers no question (CheckDrawable), the refusal, and
-  // nothing changes. Waiting or Ended: nothing, and nothing is drawn.
+  // answer and opens it. When DrawQuestion refuses, the refusal, and nothing changes. Waiting or
+  // Ended: nothing, and nothing is drawn.
   TDrawResult Draw(const TVerbs& verbs, const TDrawSettings& settings,
                    const TIrregularForms& irregulars, TRandomSource& random);
 

@@ -411,7 +411,7 @@ void TfVerbes::drawQuestion() {
       return;
   }
 
-  if (!drawn.Question) return;
+  if (!drawn.Question) return;  // the exercise was not ready for a question
 
   setQuestionCaption(FromUtf8(QuestionCaption(exercise_.QuestionNo, exercise_.QuestionsTotal)));
   const TQuestion& question = *drawn.Question;
