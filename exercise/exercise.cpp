@@ -77,18 +77,20 @@ TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,
   return onlyIeren ? TDrawRefusal::OnlyIerenVerbs : TDrawRefusal::NoFormsToAsk;
 }
 
-std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                                      const TIrregularForms& irregulars, TRandomSource& random) {
+TDrawResult DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                         const TIrregularForms& irregulars, TRandomSource& random) {
+  TDrawResult result;
   // Checked before the first draw: the redraw loops below then end with probability 1.
-  if (CheckDrawable(verbs, settings, irregulars) != TDrawRefusal::None) return std::nullopt;
+  result.Refusal = CheckDrawable(verbs, settings, irregulars);
+  if (result.Refusal != TDrawRefusal::None) return result;
 
   // A question that could not be judged is never asked; a question that can is drawn with the
   // same numbers as if the check were not there.
-  std::optional<TQuestion> question;
+  TQuestion& question = result.Question.emplace();
   do {
     question = DrawAnyQuestion(verbs, settings, random);
-  } while (!HasVerbForm(verbs[question->VerbIndex], *question, irregulars));
-  return question;
+  } while (!HasVerbForm(verbs[question.VerbIndex], question, irregulars));
+  return result;
 }
 
 namespace {
@@ -127,20 +129,6 @@ std::string PersonCaption(const TQuestion& question) {
   return text;
 }
 
-void ResetExercise(std::int32_t questions, std::int32_t& questionsTotal, std::int32_t& questionNo,
-                   std::int32_t& correctCount, std::int32_t& wrongCount) {
-  questionsTotal = questions;
-  questionNo = 0;
-  correctCount = 0;
-  wrongCount = 0;
-}
-
-TExerciseState ExerciseState(bool captionIsFro, std::int32_t questionNo,
-                             std::int32_t questionsTotal) {
-  if (!captionIsFro) return TExerciseState::Waiting;
-  return questionNo < questionsTotal ? TExerciseState::Ready : TExerciseState::Ended;
-}
-
 std::int32_t QuestionNoAfterEnd(std::int32_t questionsTotal) {
   if (questionsTotal == std::numeric_limits<std::int32_t>::max()) return questionsTotal;
   return questionsTotal + 1;
@@ -168,21 +156,52 @@ TPointsColour PointsColour(std::int32_t points, std::int32_t maximum) {
   return TPointsColour::Red;
 }
 
-TEvaluation EvaluateAnswer(std::string_view typed, std::string_view answer, std::int32_t questionNo,
-                           std::int32_t questionsTotal, std::int32_t& correctCount,
-                           std::int32_t& wrongCount, bool pointsOn100) {
+TExerciseState TExercise::State() const {
+  if (questionOpen_) return TExerciseState::Waiting;
+  return QuestionNo < QuestionsTotal ? TExerciseState::Ready : TExerciseState::Ended;
+}
+
+void TExercise::Reset() {
+  QuestionsTotal = QuestionsSetting;
+  QuestionNo = 0;
+  CorrectCount = 0;
+  WrongCount = 0;
+  questionOpen_ = false;
+}
+
+TDrawResult TExercise::Draw(const TVerbs& verbs, const TDrawSettings& settings,
+                            const TIrregularForms& irregulars, TRandomSource& random) {
+  if (State() != TExerciseState::Ready) return {};
+  TDrawResult result = DrawQuestion(verbs, settings, irregulars, random);
+  if (!result.Question) return result;
+
+  ++QuestionNo;
+  const TQuestion& question = *result.Question;
+  Answer = ConjugatePerson(verbs[question.VerbIndex], question.Number, question.Person,
+                           question.Gender, irregulars);
+  questionOpen_ = true;
+  return result;
+}
+
+std::optional<TEvaluation> TExercise::Evaluate(std::string_view typed, bool pointsOn100) {
+  if (State() != TExerciseState::Waiting) return std::nullopt;
   TEvaluation result;
-  result.Right = typed == answer;
+  result.Right = typed == Answer;
   if (result.Right) {
-    ++correctCount;
+    ++CorrectCount;
     result.Verdict = "Richteg!";
   } else {
-    ++wrongCount;
-    result.Verdict = "Falsch! Richteg = " + std::string(answer);
+    ++WrongCount;
+    result.Verdict = "Falsch! Richteg = " + Answer;
   }
   const std::int32_t maximum = PointsMaximum(pointsOn100);
-  result.Points = Points(correctCount, questionNo, maximum);
+  result.Points = Points(CorrectCount, QuestionNo, maximum);
   result.Colour = PointsColour(result.Points, maximum);
-  result.Last = questionNo == questionsTotal;
+  result.Last = QuestionNo == QuestionsTotal;
+  questionOpen_ = false;
   return result;
+}
+
+void TExercise::End() {
+  if (State() == TExerciseState::Ended) QuestionNo = QuestionNoAfterEnd(QuestionsTotal);
 }

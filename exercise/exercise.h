@@ -66,28 +66,25 @@ bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularF
 TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,
                            const TIrregularForms& irregulars);
 
+// What a draw gives: the question, or why there is none.
+struct TDrawResult {
+  std::optional<TQuestion> Question;
+  TDrawRefusal Refusal = TDrawRefusal::None;
+};
+
 // Draws a question, in this order: the verb index (drawn again while NoFrench rejects the verb),
 // then for a personal verb the number (unless NoPlural), the person and, for the third person
 // singular only, the gender. An impersonal verb gets "singulier", 3 and "n" without a draw.
 // A question whose answer lacks its verb form (HasVerbForm) is dropped and drawn again whole.
-// Nothing when CheckDrawable refuses; then nothing is drawn at all.
-std::optional<TQuestion> DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                                      const TIrregularForms& irregulars, TRandomSource& random);
+// No question but CheckDrawable's refusal when it refuses; then nothing is drawn at all.
+TDrawResult DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
+                         const TIrregularForms& irregulars, TRandomSource& random);
 
 // "Fro 3 / 20".
 std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal);
 
 // "1. Persoun pluriel", "3. Persoun singulier (f)".
 std::string PersonCaption(const TQuestion& question);
-
-// Starts a new exercise of `questions` questions: the total takes it, the counters go to 0.
-void ResetExercise(std::int32_t questions, std::int32_t& questionsTotal, std::int32_t& questionNo,
-                   std::int32_t& correctCount, std::int32_t& wrongCount);
-
-// The three states of an exercise, seen from the question button's caption and the counters.
-enum class TExerciseState { Ready, Waiting, Ended };
-TExerciseState ExerciseState(bool captionIsFro, std::int32_t questionNo,
-                             std::int32_t questionsTotal);
 
 // The question number once the exercise has ended: questionsTotal + 1, or questionsTotal itself
 // when that would leave the 32-bit range; either is "not below the total", which is all the Ended
@@ -116,8 +113,40 @@ struct TEvaluation {
   bool Last = false;  // the exercise's last question was answered
 };
 
-// Judges `typed` against `answer` byte for byte (nothing trimmed or folded), counts it in
-// `correctCount` or `wrongCount` and scores all answers so far. `questionNo` is the open question.
-TEvaluation EvaluateAnswer(std::string_view typed, std::string_view answer, std::int32_t questionNo,
-                           std::int32_t questionsTotal, std::int32_t& correctCount,
-                           std::int32_t& wrongCount, bool pointsOn100);
+// Where an exercise stands: a question can be drawn, an answer is awaited, or the last question
+// has been answered and only a new exercise goes on.
+enum class TExerciseState { Ready, Waiting, Ended };
+
+// One exercise, from its start to its last answer: the counters, the expected answer and whether
+// a question is open. The main window holds one and copies its results into its fields.
+class TExercise {
+ public:
+  std::int32_t QuestionsSetting = 20;  // chosen in the settings; the next Reset takes it
+  std::int32_t QuestionsTotal = 0;     // questions of the running exercise
+  std::int32_t QuestionNo = 0;    // the open or last answered question; past the total once ended
+  std::int32_t CorrectCount = 0;  // right answers so far
+  std::int32_t WrongCount = 0;    // wrong answers so far
+  std::string Answer;             // expected answer of the last question drawn
+
+  TExerciseState State() const;
+
+  // Starts a new exercise of QuestionsSetting questions: the total takes it, the counters go to 0
+  // and no question is open. Answer is kept until the next draw.
+  void Reset();
+
+  // Ready: draws a question (DrawQuestion), counts it in QuestionNo, sets Answer to its expected
+  // answer and opens it. When DrawQuestion refuses, the refusal, and nothing changes. Waiting or
+  // Ended: nothing, and nothing is drawn.
+  TDrawResult Draw(const TVerbs& verbs, const TDrawSettings& settings,
+                   const TIrregularForms& irregulars, TRandomSource& random);
+
+  // Waiting: judges `typed` against Answer byte for byte (nothing trimmed or folded), counts it,
+  // scores all answers so far and closes the question. Otherwise nothing.
+  std::optional<TEvaluation> Evaluate(std::string_view typed, bool pointsOn100);
+
+  // After the last answer, once the end has been announced: QuestionNo goes past the total.
+  void End();
+
+ private:
+  bool questionOpen_ = false;
+};

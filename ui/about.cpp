@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include "look.h"
+
 namespace {
 
 constexpr int NoticeWidth = 325;
@@ -22,7 +24,7 @@ constexpr int ScreenMargin = 16;
 QString AboutText() {
   return QStringLiteral("Tarvelon ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de ") +
          QStringLiteral("lëtzebuergesche Verben am Indikativ Präsens generéiert.\r\r") +
-         QStringLiteral("Versioun 1.1 vum Dezember 2026");
+         QStringLiteral("Versioun " TARVELON_PROGRAM_VERSION " vum Dezember 2026");
 }
 
 TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
@@ -50,21 +52,16 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   border->setLineWidth(1);
   border->setGeometry(0, 0, NoticeWidth, NoticeHeight);
 
-  QFont titleFont;
-  titleFont.setPixelSize(13);
-  titleFont.setBold(true);
   laTitle = new QLabel(QStringLiteral("Iwwer Tarvelon."), this);
   laTitle->setObjectName(QStringLiteral("laTitle"));
-  laTitle->setFont(titleFont);
+  laTitle->setFont(PixelFont(13, true));
   laTitle->setTextFormat(Qt::PlainText);
   laTitle->setGeometry(Margin, 6, NoticeWidth - 2 * Margin - 22, 18);
   laTitle->setAccessibleDescription(QStringLiteral("Titel vun der Informatioun"));
 
-  QFont textFont;
-  textFont.setPixelSize(12);
   laText = new QLabel(this);
   laText->setObjectName(QStringLiteral("laText"));
-  laText->setFont(textFont);
+  laText->setFont(PixelFont(12));
   laText->setTextFormat(Qt::PlainText);
   laText->setWordWrap(true);
   laText->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -16,6 +16,7 @@
 #include "conjugation.h"
 #include "explanation.h"
 #include "fittext.h"
+#include "look.h"
 #include "placement.h"
 
 namespace {
@@ -25,19 +26,12 @@ constexpr int GridRows = 4;
 constexpr std::array<int, GridColumns> ColumnWidths{96, 275, 273};
 constexpr int RowHeight = 27;
 
-QFont PixelFont(int pixelSize, bool bold = false) {
-  QFont font;
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
 }  // namespace
 
 TfConj::TfConj(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("fConj"));
-  setWindowTitle(QStringLiteral("Lëtzebuergesch Verben"));
+  setWindowTitle(ProgramCaption());
   setAccessibleDescription(QStringLiteral("Den Indikativ Präsens vun engem Verb"));
   // Only the main window ends the program when it closes.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -124,22 +118,15 @@ void TfConj::createDetails() {
   edVerbDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edVerbDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edVerbDetails->setFocusPolicy(Qt::ClickFocus);
-  QPalette cream = edVerbDetails->palette();
-  cream.setColor(QPalette::Base, QColor(255, 251, 240));
-  cream.setColor(QPalette::Text, Qt::black);
-  edVerbDetails->setPalette(cream);
+  SetColour(edVerbDetails, QPalette::Base, kCream);
+  SetColour(edVerbDetails, QPalette::Text, kFieldText);
   edVerbDetails->setAccessibleName(QStringLiteral("Erklärung"));
   edVerbDetails->setAccessibleDescription(QStringLiteral("Wéi de Programm op dës Forme komm ass"));
 }
 
 void TfConj::createButtons() {
-  btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
-  btClose->setObjectName(QStringLiteral("btClose"));
-  btClose->setGeometry(569, 360, 94, 31);
-  btClose->setAutoDefault(false);
-  btClose->setDefault(false);
-  btClose->setFocusPolicy(Qt::StrongFocus);
-  btClose->setAccessibleDescription(QStringLiteral("D'Fënster mat der Konjugatioun zoumaachen"));
+  btClose = CreateCloseButton(this, {569, 360, 94, 31},
+                              QStringLiteral("D'Fënster mat der Konjugatioun zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 }
 

@@ -5,11 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-const QString kProgramCaption = QStringLiteral("Lëtzebuergesch Verben");
-
-}  // namespace
+#include "look.h"
 
 void QtDialogs::information(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
@@ -33,7 +29,7 @@ QString QtDialogs::askText(const QString& caption, const QString& prompt,
 }
 
 Dialogs::ErrorChoice QtDialogs::reportError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, kProgramCaption, text, QMessageBox::NoButton,
+  QMessageBox box(QMessageBox::Critical, ProgramCaption(), text, QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("errorReport"));
   QPushButton* goOn = box.addButton(QStringLiteral("Weidermaachen"), QMessageBox::AcceptRole);

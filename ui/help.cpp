@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "look.h"
 #include "placement.h"
 
 namespace {
@@ -66,12 +67,7 @@ TfHelp::TfHelp(QWidget* parent)
       QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
   Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
-  btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
-  btClose->setObjectName(QStringLiteral("btClose"));
-  btClose->setGeometry(843, 504, 94, 31);
-  btClose->setAutoDefault(false);
-  btClose->setDefault(false);
-  btClose->setAccessibleDescription(QStringLiteral("D'Hëllef zoumaachen"));
+  btClose = CreateCloseButton(this, {843, 504, 94, 31}, QStringLiteral("D'Hëllef zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
   setTabOrder(btClose, Memo1);

@@ -1,14 +1,12 @@
 #include "mainwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <chrono>
 
 #include "about.h"
 #include "application.h"
@@ -17,18 +15,15 @@
 #include "dialogs.h"
 #include "fittext.h"
 #include "help.h"
+#include "look.h"
 #include "placement.h"
 #include "questioncount.h"
-
-TfVerbes* fVerbes = nullptr;
-TfConj* fConj = nullptr;
-TfHelp* fHelp = nullptr;
-TIrregularForms Irregulars;
+#include "startup.h"
 
 namespace {
 
-const QString kMainCaption = QStringLiteral("Lëtzebuergesch Verben: Indikativ Präsens");
-const QString kMessageTitle = QStringLiteral("Lëtzebuergesch Verben");
+const QString kMainCaption = ProgramCaption() + QStringLiteral(": Indikativ Präsens");
+const QString kMessageTitle = ProgramCaption();
 // The two input boxes spell the program's name this way.
 const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
 const QString kFro = QStringLiteral("Fro");
@@ -38,28 +33,9 @@ const QString kAntwert = QStringLiteral("Äntwert");
 constexpr int kLabelGap = 6;
 
 const QColor kSilver(192, 192, 192);
-const QColor kCream(255, 251, 240);
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
-// The text on every background the program sets itself: on silver, cream, lime, yellow and red
-// it keeps a contrast of at least 5:1, whatever the desktop's palette says.
-const QColor kFieldText(0, 0, 0);
-
-QFont PixelFont(int pixels, bool bold = false, bool underline = false) {
-  QFont font = QApplication::font();
-  font.setPixelSize(pixels);
-  font.setBold(bold);
-  font.setUnderline(underline);
-  return font;
-}
-
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
-}
-
 QColor BandColour(TPointsColour colour) {
   switch (colour) {
     case TPointsColour::Lime:
@@ -84,12 +60,6 @@ QString StartupFailureText(const EInOutError& failure) {
 }
 
 }  // namespace
-
-std::uint64_t MillisecondTicks() {
-  using namespace std::chrono;
-  return static_cast<std::uint64_t>(
-      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
 
 TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), random_(random), clock_(std::move(clock)) {
@@ -371,7 +341,7 @@ void TfVerbes::FormCreate() {
     ReportFailure(dialogs_, StartupFailureText(failure));
   }
   VerbIndex = std::make_unique<TVerbIndex>(Verbs);
-  QuestionsSetting = 20;
+  exercise_.QuestionsSetting = 20;
   ResetExercise();
   try {
     Irregulars = TIrregularForms::Load(IrregularsFileName);
@@ -384,14 +354,18 @@ void TfVerbes::FormCreate() {
 }
 
 void TfVerbes::ResetExercise() {
-  ::ResetExercise(QuestionsSetting, QuestionsTotal, QuestionNo, CorrectCount, WrongCount);
+  exercise_.Reset();
   setQuestionCaption(kFro);
   for (QLineEdit* field : {edVerb, edVerbGe, edVerbFr, edConj, edAnswer, edEval, edQuestions,
                            edCorrect, edFalse, edSuccess}) {
     field->clear();
   }
   SetColour(edSuccess, QPalette::Base, kCream);
-  btQuestion->setText(kFro);
+  showExerciseState();
+}
+
+void TfVerbes::showExerciseState() {
+  btQuestion->setText(exercise_.State() == TExerciseState::Waiting ? kAntwert : kFro);
 }
 
 void TfVerbes::setQuestionCaption(const QString& caption) {
@@ -400,18 +374,22 @@ void TfVerbes::setQuestionCaption(const QString& caption) {
 }
 
 void TfVerbes::btQuestionClick() {
-  if (btQuestion->text() == kFro) {
-    drawQuestion();
-  } else {
-    evaluateAnswer();
+  switch (exercise_.State()) {
+    case TExerciseState::Ready:
+      drawQuestion();
+      break;
+    case TExerciseState::Waiting:
+      evaluateAnswer();
+      break;
+    case TExerciseState::Ended:
+      break;
   }
 }
 
 void TfVerbes::drawQuestion() {
-  if (QuestionNo >= QuestionsTotal) return;  // the exercise has ended
-
   const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked()};
-  switch (CheckDrawable(Verbs, settings, Irregulars)) {
+  const TDrawResult drawn = exercise_.Draw(Verbs, settings, Irregulars, random_);
+  switch (drawn.Refusal) {
     case TDrawRefusal::None:
       break;
     case TDrawRefusal::NoVerbs:
@@ -433,9 +411,10 @@ void TfVerbes::drawQuestion() {
       return;
   }
 
-  ++QuestionNo;
-  setQuestionCaption(FromUtf8(QuestionCaption(QuestionNo, QuestionsTotal)));
-  const TQuestion question = *::DrawQuestion(Verbs, settings, Irregulars, random_);
+  if (!drawn.Question) return;  // the exercise was not ready for a question
+
+  setQuestionCaption(FromUtf8(QuestionCaption(exercise_.QuestionNo, exercise_.QuestionsTotal)));
+  const TQuestion& question = *drawn.Question;
   const TVerb& verb = Verbs[question.VerbIndex];
   if (!mSettingsInfHide->isChecked()) {
     SetFittedText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
@@ -443,28 +422,28 @@ void TfVerbes::drawQuestion() {
   SetFittedText(edVerbGe, FromUtf8(verb.German));
   SetFittedText(edVerbFr, FromUtf8(verb.French));
   SetFittedText(edConj, FromUtf8(PersonCaption(question)));
-  Answer = ConjugatePerson(verb, question.Number, question.Person, question.Gender, Irregulars);
   edAnswer->clear();
   edAnswer->setFocus();
   edEval->clear();
-  btQuestion->setText(kAntwert);
+  showExerciseState();
 }
 
 void TfVerbes::evaluateAnswer() {
-  const TEvaluation result =
-      EvaluateAnswer(edAnswer->text().toStdString(), Answer, QuestionNo, QuestionsTotal,
-                     CorrectCount, WrongCount, mSettingsP100->isChecked());
+  const std::optional<TEvaluation> evaluation =
+      exercise_.Evaluate(edAnswer->text().toStdString(), mSettingsP100->isChecked());
+  if (!evaluation) return;
+  const TEvaluation& result = *evaluation;
   SetFittedText(edEval, FromUtf8(result.Verdict));
   SetColour(edEval, QPalette::Text, result.Right ? kFieldText : kRed);
-  SetFittedText(edQuestions, QString::number(QuestionNo));
-  SetFittedText(edCorrect, QString::number(CorrectCount));
-  SetFittedText(edFalse, QString::number(WrongCount));
+  SetFittedText(edQuestions, QString::number(exercise_.QuestionNo));
+  SetFittedText(edCorrect, QString::number(exercise_.CorrectCount));
+  SetFittedText(edFalse, QString::number(exercise_.WrongCount));
   SetFittedText(edSuccess, QString::number(result.Points));
   SetColour(edSuccess, QPalette::Base, BandColour(result.Colour));
-  btQuestion->setText(kFro);
+  showExerciseState();
   if (result.Last) {
     dialogs_.information(kMessageTitle, QStringLiteral("Enn vum Exercice..."));
-    QuestionNo = QuestionNoAfterEnd(QuestionsTotal);
+    exercise_.End();
   }
 }
 
@@ -495,9 +474,9 @@ void TfVerbes::mExerciseExitClick() {
 
 void TfVerbes::mSettingsQuestionsClick() {
   const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Foen"),
-                                        QString::number(QuestionsSetting));
+                                        QString::number(exercise_.QuestionsSetting));
   if (const auto questions = QuestionsFromInput(text.toStdString())) {
-    QuestionsSetting = *questions;
+    exercise_.QuestionsSetting = *questions;
   }
 }
 
@@ -559,24 +538,4 @@ void TfVerbes::btOeClick() {
 }
 void TfVerbes::btUeClick() {
   appendLetter("ü");
-}
-
-TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock) {
-  verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock));
-  conj_ = std::make_unique<TfConj>();
-  fConj = conj_.get();
-  help_ = std::make_unique<TfHelp>();
-  fHelp = help_.get();
-  // Only the main window keeps the program running: closing it ends the program even while the
-  // conjugation or help window is visible.
-  conj_->setAttribute(Qt::WA_QuitOnClose, false);
-  help_->setAttribute(Qt::WA_QuitOnClose, false);
-}
-
-TStartup::~TStartup() {
-  fHelp = nullptr;
-  fConj = nullptr;
-  help_.reset();
-  conj_.reset();
-  verbes_.reset();
 }

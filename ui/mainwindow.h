@@ -19,8 +19,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class TfConj;
-class TfHelp;
 class TpnAbout;
 
 class TfVerbes : public QMainWindow {
@@ -63,6 +61,7 @@ class TfVerbes : public QMainWindow {
   void ResetExercise();
   void drawQuestion();
   void evaluateAnswer();
+  void showExerciseState();
   void appendLetter(const char* letter);
   void setQuestionCaption(const QString& caption);
 
@@ -120,40 +119,7 @@ class TfVerbes : public QMainWindow {
   QAction* mHelpAbout = nullptr;
   TpnAbout* pnAbout = nullptr;
 
-  // The exercise's state.
-  std::int32_t QuestionsSetting = 0;
-  std::int32_t QuestionsTotal = 0;
-  std::int32_t QuestionNo = 0;
-  std::int32_t CorrectCount = 0;
-  std::int32_t WrongCount = 0;
-  std::string Answer;
+  TExercise exercise_;
   TVerbs Verbs;
   std::unique_ptr<TVerbIndex> VerbIndex;  // over Verbs, built once they are loaded
 };
-
-// The three windows and the irregular forms, reachable from every routine for the whole run.
-extern TfVerbes* fVerbes;
-extern TfConj* fConj;
-extern TfHelp* fHelp;
-extern TIrregularForms Irregulars;
-
-// The program's windows, created in start-up order: the main window (which loads the data files),
-// then the conjugation and help windows, hidden. Closing the main window ends the program even
-// while the others are visible. Destroying this clears the global references.
-class TStartup {
- public:
-  TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock);
-  ~TStartup();
-  TStartup(const TStartup&) = delete;
-  TStartup& operator=(const TStartup&) = delete;
-
-  TfVerbes& Main() { return *verbes_; }
-
- private:
-  std::unique_ptr<TfVerbes> verbes_;
-  std::unique_ptr<TfConj> conj_;
-  std::unique_ptr<TfHelp> help_;
-};
-
-// The program's clock for the seed: milliseconds of a steady tick counter.
-std::uint64_t MillisecondTicks();

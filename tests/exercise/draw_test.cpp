@@ -58,7 +58,7 @@ TEST(DrawQuestion, DrawsIndexNumberPersonGenderInThisOrder) {
   for (const DrawCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptedRandom random(c.script);
-    const auto question = DrawQuestion(kVerbs, c.settings, kNoForms, random);
+    const auto question = DrawQuestion(kVerbs, c.settings, kNoForms, random).Question;
     ASSERT_TRUE(question.has_value());
     EXPECT_EQ(*question, c.want);
     EXPECT_EQ(random.bounds, c.wantBounds);
@@ -84,12 +84,14 @@ TEST(DrawQuestion, RefusesWithoutDrawingWhenNothingCanBeAsked) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(CheckDrawable(c.verbs, c.settings, kNoForms), c.want);
     ScriptedRandom random;
-    EXPECT_FALSE(DrawQuestion(c.verbs, c.settings, kNoForms, random).has_value());
+    const TDrawResult drawn = DrawQuestion(c.verbs, c.settings, kNoForms, random);
+    EXPECT_FALSE(drawn.Question.has_value());
+    EXPECT_EQ(drawn.Refusal, c.want);
     EXPECT_TRUE(random.bounds.empty());
   }
   EXPECT_EQ(CheckDrawable(onlyIeren, {}, kNoForms), TDrawRefusal::None);
   ScriptedRandom random({2, 0, 0});
-  EXPECT_EQ(DrawQuestion(onlyIeren, {}, kNoForms, random)->VerbIndex, 2u);
+  EXPECT_EQ(DrawQuestion(onlyIeren, {}, kNoForms, random).Question->VerbIndex, 2u);
   EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
 }
 
@@ -100,7 +102,7 @@ TEST(DrawQuestion, NoFrenchNeverAsksAnIerenVerb) {
   verbs.push_back(Verb("goen"));
   TStdRandomSource random(7);
   for (int i = 0; i < 200; ++i) {
-    EXPECT_EQ(DrawQuestion(verbs, {true, false}, kNoForms, random)->VerbIndex, 50u);
+    EXPECT_EQ(DrawQuestion(verbs, {true, false}, kNoForms, random).Question->VerbIndex, 50u);
   }
 }
 
@@ -142,12 +144,12 @@ TEST(DrawQuestion, NeverAsksAnIrregularFormThatIsNotGiven) {
   const TVerbs verbs = {Verb("kafen"), Irregular("goen"), Irregular("hunn")};
   // "goen" drawn, dropped; then "hunn" in the plural, dropped; then "hunn" sg2 is kept.
   ScriptedRandom scripted({1, 0, 1, 2, 1, 0, 2, 0, 1});
-  EXPECT_EQ(*DrawQuestion(verbs, {}, forms, scripted), (TQuestion{2, "singulier", 2, ""}));
+  EXPECT_EQ(*DrawQuestion(verbs, {}, forms, scripted).Question, (TQuestion{2, "singulier", 2, ""}));
   EXPECT_EQ(scripted.left(), 0u);
 
   TStdRandomSource random(11);
   for (int i = 0; i < 300; ++i) {
-    const TQuestion question = *DrawQuestion(verbs, {}, forms, random);
+    const TQuestion question = *DrawQuestion(verbs, {}, forms, random).Question;
     ASSERT_NE(question.VerbIndex, 1u);
     if (question.VerbIndex == 2) ASSERT_EQ(question.Number, "singulier");
   }
@@ -193,7 +195,9 @@ TEST(DrawQuestion, RefusesWhenNoQuestionCouldBeJudged) {
     EXPECT_EQ(CheckDrawable(c.verbs, c.settings, onlyPlural), c.want);
     if (c.want == TDrawRefusal::None) continue;
     ScriptedRandom random({});
-    EXPECT_FALSE(DrawQuestion(c.verbs, c.settings, onlyPlural, random).has_value());
+    const TDrawResult drawn = DrawQuestion(c.verbs, c.settings, onlyPlural, random);
+    EXPECT_FALSE(drawn.Question.has_value());
+    EXPECT_EQ(drawn.Refusal, c.want);
     EXPECT_TRUE(random.bounds.empty());
   }
 }

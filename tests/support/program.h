@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "mainwindow.h"
+#include "startup.h"
 #include "support/fakes.h"
 #include "support/scripted_random.h"
 #include "support/tempdir.h"

@@ -1,0 +1,58 @@
+#include "startup.h"
+
+#include <QIcon>
+#include <chrono>
+#include <exception>
+
+#include "application.h"
+#include "conj1.h"
+#include "help.h"
+
+TfVerbes* fVerbes = nullptr;
+TfConj* fConj = nullptr;
+TfHelp* fHelp = nullptr;
+TIrregularForms Irregulars;
+
+std::uint64_t MillisecondTicks() {
+  using namespace std::chrono;
+  return static_cast<std::uint64_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock) {
+  verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock));
+  conj_ = std::make_unique<TfConj>();
+  fConj = conj_.get();
+  help_ = std::make_unique<TfHelp>();
+  fHelp = help_.get();
+  // Only the main window keeps the program running: closing it ends the program even while the
+  // conjugation or help window is visible.
+  conj_->setAttribute(Qt::WA_QuitOnClose, false);
+  help_->setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TStartup::~TStartup() {
+  fHelp = nullptr;
+  fConj = nullptr;
+  help_.reset();
+  conj_.reset();
+  verbes_.reset();
+}
+
+int RunProgram(int& argc, char** argv, const std::function<void(TfVerbes&)>& shown) {
+  TApplication app(argc, argv);
+  // The installed menu entry and icon; desktops use them to link the window to its entry.
+  QGuiApplication::setDesktopFileName("lu.tarvelon.Tarvelon");
+  QApplication::setWindowIcon(QIcon::fromTheme("lu.tarvelon.Tarvelon"));
+  TStdRandomSource random;
+  try {
+    TStartup windows(app.GetDialogs(), random, MillisecondTicks);
+    if (ProgramEndRequested()) return 1;  // chosen in the report of a start-up failure
+    windows.Main().show();
+    if (shown) shown(windows.Main());
+    return app.exec();
+  } catch (const std::exception& failure) {
+    ReportFailure(app.GetDialogs(), QString::fromUtf8(failure.what()));
+    return 1;
+  }
+}
