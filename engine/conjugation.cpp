@@ -23,6 +23,21 @@ void Join(std::string& text, std::string_view next) {
   text += next;
 }
 
+struct TPrefixSplit {
+  std::string_view Prefix, Base;
+};
+
+// A verb with a prefix kind splits at its first hyphen into prefix and base (a later hyphen stays
+// in the base); any other verb is all base. The base names the verb's irregular section.
+TPrefixSplit SplitAtPrefix(const TVerb& verb) {
+  const std::string_view infinitive = verb.Verb;
+  const std::size_t dash = infinitive.find('-');
+  if ((verb.PrefixKind == "S" || verb.PrefixKind == "I") && dash != std::string_view::npos) {
+    return {infinitive.substr(0, dash), infinitive.substr(dash + 1)};
+  }
+  return {{}, infinitive};
+}
+
 // One verb made ready once for all its persons: split at its prefix, with the forms that its
 // persons share. Views point into the verb, which must outlive this.
 class TPreparedVerb {
@@ -36,14 +51,8 @@ class TPreparedVerb {
         reflexives_(verb.ReflexiveCase == "D" ? kDativeReflexivePronouns : ReflexivePronouns),
         sg2_(verb.Sg2),
         sg3_(verb.Sg3) {
-    const std::string_view infinitive = verb.Verb;
-    std::string_view base = infinitive;  // names the irregular section
-    // The first hyphen splits prefix and base; a later one stays in the base.
-    const std::size_t dash = infinitive.find('-');
-    if ((verb.PrefixKind == "S" || verb.PrefixKind == "I") && dash != std::string_view::npos) {
-      prefix_ = infinitive.substr(0, dash);
-      base = infinitive.substr(dash + 1);
-    }
+    const auto [prefix, base] = SplitAtPrefix(verb);
+    prefix_ = prefix;
     if (verb.PrefixKind == "I") {
       // An inseparable prefix is part of the verb: "ver-" + "bannen" is one word.
       prefix_ = NRuleCut(prefix_, base);
@@ -144,6 +153,11 @@ class TPreparedVerb {
 };
 
 }  // namespace
+
+std::string IrregularForm(const TVerb& verb, int n, int person, const TIrregularForms& irregulars) {
+  return irregulars.ReadString(SplitAtPrefix(verb).Base,
+                               kIrregularKeys(std::clamp(n, 1, 2), std::clamp(person, 1, 3)), "");
+}
 
 bool IsImpersonal(const TVerb& verb) {
   // The flag upper-cased by the ASCII rule is "I" for these two only.

@@ -27,5 +27,10 @@ std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularFo
 void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
                            char separator);
 
+// The form of an irregular verb for the person `n` (1 singular, 2 plural), `person` (1 to 3), as
+// `irregulars` holds it under the verb's base (after a prefix's hyphen), without the prefix;
+// empty where the file lacks it.
+std::string IrregularForm(const TVerb& verb, int n, int person, const TIrregularForms& irregulars);
+
 // "I" or "i" in the Usage flag: only the third person singular exists.
 bool IsImpersonal(const TVerb& verb);

@@ -1,7 +1,6 @@
 #include "exercise.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -22,9 +21,6 @@ bool EndsInIeren(std::string_view verb) {
 }
 
 namespace {
-
-// The keys of "irreguliers.txt" for singular persons 1-3, then plural persons 1-3.
-constexpr std::array<std::string_view, 6> kIrregularKeys{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"};
 
 // One question drawn without asking whether it can be judged.
 TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
@@ -52,17 +48,8 @@ bool CanBeAsked(const TVerb& verb, const TDrawSettings& settings,
 
 bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularForms& irregulars) {
   if (verb.Conjugation != "I") return true;
-  // The conjugator looks an irregular verb up under its base: a prefixed verb's part after the
-  // first hyphen.
-  std::string_view base = verb.Verb;
-  if (verb.PrefixKind == "S" || verb.PrefixKind == "I") {
-    if (const std::size_t dash = base.find('-'); dash != std::string_view::npos) {
-      base = base.substr(dash + 1);
-    }
-  }
-  const std::size_t row = question.Number == Numbers[0] ? 0 : 3;
-  const std::size_t person = static_cast<std::size_t>(std::clamp(question.Person, 1, 3)) - 1;
-  return !irregulars.ReadString(base, kIrregularKeys[row + person], "").empty();
+  const int n = question.Number == Numbers[0] ? 1 : 2;
+  return !IrregularForm(verb, n, question.Person, irregulars).empty();
 }
 
 TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,

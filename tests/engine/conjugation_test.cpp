@@ -229,6 +229,29 @@ TEST(ConjugatePerson, IrregularFormsComeOnlyFromTheReaderPassedIn) {
             "ech X");
 }
 
+TEST(IrregularForm, LooksUpTheBaseAfterAPrefixWithoutThePrefix) {
+  struct Case {
+    const char* name;
+    TVerb verb;
+    int n, person;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"plain verb", Record("hunn", "", "", "", "I"), 2, 3, "B3"},
+      {"separable prefix", Record("un-hunn", "", "", "S", "I"), 1, 2, "A2"},
+      {"inseparable prefix", Record("be-hunn", "", "", "I", "I"), 1, 1, "A1"},
+      {"no prefix kind: the hyphen stays in the section", Record("be-hunn", "", "", "", "I"), 1, 1,
+       "C1"},
+      {"missing key", Record("sinn", "", "", "", "I"), 2, 2, ""},
+      {"missing section", Record("goen", "", "", "", "I"), 1, 1, ""},
+      {"person out of range taken as the nearest", Record("hunn", "", "", "", "I"), 1, 7, "A3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(IrregularForm(c.verb, c.n, c.person, Irregulars()), c.want);
+  }
+}
+
 TEST(FormatInfinitive, Cases) {
   struct Case {
     std::string verb, usage, want;
