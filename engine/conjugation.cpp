@@ -77,9 +77,11 @@ class TPreparedVerb {
       stemSource = joined;
     }
     // The infinitive less its last two letters; a one-letter infinitive stays whole.
-    const std::size_t letters = LetterLength(stemSource);
+    const auto [secondLast, last] = LastTwoLetters(stemSource);
     const std::string_view stem =
-        letters < 2 ? stemSource : stemSource.substr(0, LetterOffset(stemSource, letters - 2));
+        secondLast.empty()
+            ? stemSource
+            : stemSource.substr(0, stemSource.size() - secondLast.size() - last.size());
     // The spelling rules change a stem before the endings "s" and "t" only, and alike before both.
     const std::string stemBeforeConsonant =
         verb.Conjugation == "R" ? std::string(stem) : AdjustStem(stem, "t");

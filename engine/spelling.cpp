@@ -23,8 +23,7 @@ std::string AdjustStem(std::string_view stemIn, std::string_view ending) {
   if (E != "s" && E != "t") return std::string(stemIn);
   // The stem's last two letters are taken once, from the stem as passed; the rules test them even
   // after an earlier rule has changed the stem.
-  const std::string_view L = LetterFromEnd(stemIn, 1);
-  const std::string_view P = LetterFromEnd(stemIn, 2);
+  const auto [P, L] = LastTwoLetters(stemIn);
   std::string stem(stemIn);
 
   // Devoicing of the final consonant.

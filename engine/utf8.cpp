@@ -87,6 +87,19 @@ std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd) {
   return text.substr(start, LetterSize(text, start));
 }
 
+TLastTwoLetters LastTwoLetters(std::string_view text) {
+  // A letter's size is only known reading forward, so the starts of the last two are kept on the
+  // way to the end.
+  TLastTwoLetters last;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t size = LetterSize(text, pos);
+    last.SecondLast = last.Last;
+    last.Last = text.substr(pos, size);
+    pos += size;
+  }
+  return last;
+}
+
 std::string_view FirstLetter(std::string_view text) {
   return text.substr(0, LetterSize(text, 0));
 }

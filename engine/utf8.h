@@ -44,6 +44,13 @@ std::string DropLastLetters(std::string_view text, std::size_t count);
 // the text has fewer letters. The result is a view into `text`.
 std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd);
 
+// The last two letters, found in one pass: `SecondLast` then `Last`, views into `text`; empty
+// where the text has fewer letters.
+struct TLastTwoLetters {
+  std::string_view SecondLast, Last;
+};
+TLastTwoLetters LastTwoLetters(std::string_view text);
+
 // The first letter, or the empty string; a view into `text`.
 std::string_view FirstLetter(std::string_view text);
 

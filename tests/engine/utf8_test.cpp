@@ -138,6 +138,20 @@ TEST(Utf8, LetterCuts) {
   EXPECT_EQ(LetterFromEnd("räm", 4), "");
   EXPECT_EQ(LetterFromEnd("", 1), "");
   EXPECT_EQ(LetterFromEnd("ab\xC3", 1), "\xC3");
+  struct LastTwo {
+    std::string text, secondLast, last;
+  };
+  const LastTwo lastTwo[] = {
+      {"räm", "ä", "m"}, {"maën", "ë", "n"},      {"x", "", "x"},
+      {"", "", ""},      {"ab\xC3", "b", "\xC3"}, {"\xE2\x82\xAC\xE2\x82", "\xE2", "\x82"},
+      {"kéé", "é", "é"},
+  };
+  for (const LastTwo& c : lastTwo) {
+    SCOPED_TRACE(c.text);
+    const TLastTwoLetters got = LastTwoLetters(c.text);
+    EXPECT_EQ(got.SecondLast, c.secondLast);
+    EXPECT_EQ(got.Last, c.last);
+  }
   EXPECT_EQ(FirstLetter("ëm"), "ë");
   EXPECT_EQ(FirstLetter(""), "");
   EXPECT_EQ(FirstLetter("\xC3"

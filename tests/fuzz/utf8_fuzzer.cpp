@@ -86,6 +86,10 @@ void CheckLetters(std::string_view text, long long pos, long long count) {
   if (n <= 32) {
     for (std::size_t k = 0; k <= n; ++k) counts.push_back(k);
   }
+  const TLastTwoLetters lastTwo = LastTwoLetters(text);
+  FUZZ_CHECK(lastTwo.Last == (n >= 1 ? std::string_view(letters[n - 1]) : std::string_view()));
+  FUZZ_CHECK(lastTwo.SecondLast ==
+             (n >= 2 ? std::string_view(letters[n - 2]) : std::string_view()));
   for (std::size_t k : counts) {
     FUZZ_CHECK(FirstLetters(text, k) == ref::Join(letters, 0, k));
     FUZZ_CHECK(DropLastLetters(text, k) == (k >= n ? "" : ref::Join(letters, 0, n - k)));
