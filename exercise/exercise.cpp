@@ -1,6 +1,5 @@
 #include "exercise.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,7 +23,26 @@ namespace {
 
 // One question drawn without asking whether it can be judged.
 TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                          TRandomSource& random);
+                          TRandomSource& random) {
+  TQuestion question;
+  do {
+    question.VerbIndex = random.Below(verbs.size());
+  } while (settings.NoFrench && EndsInIeren(verbs[question.VerbIndex].Verb));
+
+  const TVerb& verb = verbs[question.VerbIndex];
+  if (IsImpersonal(verb)) {
+    question.Number = Numbers[0];
+    question.Person = 3;
+    question.Gender = Genders[2];
+    return question;
+  }
+  question.Number = settings.NoPlural ? Numbers[0] : Numbers[random.Below(Numbers.size())];
+  question.Person = 1 + static_cast<int>(random.Below(3));
+  if (question.Number == Numbers[0] && question.Person == 3) {
+    question.Gender = Genders[random.Below(Genders.size())];
+  }
+  return question;
+}
 
 // Whether some question that `settings` allow about `verb` can be judged.
 bool CanBeAsked(const TVerb& verb, const TDrawSettings& settings,
@@ -79,32 +97,6 @@ TDrawResult DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
   } while (!HasVerbForm(verbs[question.VerbIndex], question, irregulars));
   return result;
 }
-
-namespace {
-
-TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
-                          TRandomSource& random) {
-  TQuestion question;
-  do {
-    question.VerbIndex = random.Below(verbs.size());
-  } while (settings.NoFrench && EndsInIeren(verbs[question.VerbIndex].Verb));
-
-  const TVerb& verb = verbs[question.VerbIndex];
-  if (IsImpersonal(verb)) {
-    question.Number = Numbers[0];
-    question.Person = 3;
-    question.Gender = Genders[2];
-    return question;
-  }
-  question.Number = settings.NoPlural ? Numbers[0] : Numbers[random.Below(Numbers.size())];
-  question.Person = 1 + static_cast<int>(random.Below(3));
-  if (question.Number == Numbers[0] && question.Person == 3) {
-    question.Gender = Genders[random.Below(Genders.size())];
-  }
-  return question;
-}
-
-}  // namespace
 
 std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal) {
   return "Fro " + std::to_string(questionNo) + " / " + std::to_string(questionsTotal);

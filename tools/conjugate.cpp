@@ -6,7 +6,6 @@
 // than 4 bytes; otherwise the category and the six cells (singular persons 1-3, plural 1-3).
 #include <getopt.h>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -77,16 +76,16 @@ class TLineReader {
       // Keep the unfinished line and read more after it.
       buffer_.erase(0, pos_);
       pos_ = 0;
-      // A block of fixed size, whose bounds the fortified fread checks when it is compiled.
-      const std::size_t read = std::fread(block_.data(), 1, block_.size(), in_);
-      buffer_.append(block_.data(), read);
+      const std::size_t kept = buffer_.size();
+      buffer_.resize(kept + kReadBlock);
+      const std::size_t read = std::fread(buffer_.data() + kept, 1, kReadBlock, in_);
+      buffer_.resize(kept + read);
       if (read == 0) atEnd_ = true;
     }
   }
 
  private:
   std::FILE* in_;
-  std::array<char, kReadBlock> block_;
   std::string buffer_;
   std::size_t pos_ = 0;
   bool atEnd_ = false;
@@ -146,7 +145,7 @@ int main(int argc, char** argv) {
   TVerbs verbs;
   TIrregularForms irregulars;
   try {
-    LoadVerbsFile((dataDir / "verbes.txt").string(), verbs);
+    LoadVerbsFile((dataDir / VerbsFileName).string(), verbs);
     irregulars = TIrregularForms::Load((dataDir / IrregularsFileName).string());
   } catch (const EInOutError& error) {
     const std::string message = error.what();
@@ -158,7 +157,7 @@ int main(int argc, char** argv) {
       std::cerr << error.FileName() << ": " << message;
     }
     // Started in a folder without a verb list: say where the installed one is.
-    if (!dataGiven && error.FileName() == "verbes.txt") {
+    if (!dataGiven && error.FileName() == VerbsFileName) {
       std::cerr << " (give the folder of a verb list with --data DIR; the package installs one "
                    "in " TARVELON_PACKAGE_DATA_DIR ")";
     }

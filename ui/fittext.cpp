@@ -25,6 +25,34 @@ int TextWidth(const QFont& font, const QString& text) {
   return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
+// The largest pixel size from `font`'s own down to kSmallestPixelSize at which `text` is at most
+// `width` pixels wide; 0 when it is wider even at the smallest size.
+int FittingPixelSize(QFont font, const QString& text, int width) {
+  const int designed = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  for (int pixels = designed; pixels >= kSmallestPixelSize; --pixels) {
+    font.setPixelSize(pixels);
+    if (TextWidth(font, text) <= width) return pixels;
+  }
+  return 0;
+}
+
+// The width inside `field` that its text can take without scrolling.
+int TextRoomWidth(const QLineEdit* field) {
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = field->rect();
+  option.lineWidth = field->hasFrame()
+                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+                         : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+  const QRect contents =
+      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+  const QMargins margins = field->textMargins();
+  return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin - kCursorWidth;
+}
+
 // `font` at the fitting size, or at the smallest one when nothing fits; `fits` tells which.
 QFont FittedFont(const QFont& font, const QString& text, int width, bool& fits) {
   QFont fitted = font;
@@ -43,31 +71,6 @@ QFont FittedFont(const QFont& font, const QString& text, int width, bool& fits) 
 void SetDesignFont(QWidget* widget, const QFont& font) {
   widget->setProperty(kDesignFont, font);
   widget->setFont(font);
-}
-
-int FittingPixelSize(QFont font, const QString& text, int width) {
-  const int designed = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-  for (int pixels = designed; pixels >= kSmallestPixelSize; --pixels) {
-    font.setPixelSize(pixels);
-    if (TextWidth(font, text) <= width) return pixels;
-  }
-  return 0;
-}
-
-int TextRoomWidth(const QLineEdit* field) {
-  QStyleOptionFrame option;
-  option.initFrom(field);
-  option.rect = field->rect();
-  option.lineWidth = field->hasFrame()
-                         ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
-                         : 0;
-  option.midLineWidth = 0;
-  option.state |= QStyle::State_Sunken;
-  if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
-  const QRect contents =
-      field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-  const QMargins margins = field->textMargins();
-  return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin - kCursorWidth;
 }
 
 void SetFittedText(QLineEdit* field, const QString& text) {

@@ -14,13 +14,6 @@ class QWidget;
 // The smallest pixel size a text is reduced to.
 inline constexpr int kSmallestPixelSize = 9;
 
-// The largest pixel size from `font`'s own down to kSmallestPixelSize at which `text` is at most
-// `width` pixels wide; 0 when it is wider even at the smallest size.
-int FittingPixelSize(QFont font, const QString& text, int width);
-
-// The width inside `field` that its text can take without scrolling.
-int TextRoomWidth(const QLineEdit* field);
-
 // Gives `widget` the font of the design, which SetFittedText starts from.
 void SetDesignFont(QWidget* widget, const QFont& font);
 

@@ -356,9 +356,10 @@ void TfVerbes::FormCreate() {
 void TfVerbes::ResetExercise() {
   exercise_.Reset();
   setQuestionCaption(kFro);
+  // Emptied as they are filled, so that no tool tip or reduced font of an earlier text stays.
   for (QLineEdit* field : {edVerb, edVerbGe, edVerbFr, edConj, edAnswer, edEval, edQuestions,
                            edCorrect, edFalse, edSuccess}) {
-    field->clear();
+    SetFittedText(field, QString());
   }
   SetColour(edSuccess, QPalette::Base, kCream);
   showExerciseState();
@@ -424,7 +425,7 @@ void TfVerbes::drawQuestion() {
   SetFittedText(edConj, FromUtf8(PersonCaption(question)));
   edAnswer->clear();
   edAnswer->setFocus();
-  edEval->clear();
+  SetFittedText(edEval, QString());
   showExerciseState();
 }
 
@@ -486,7 +487,7 @@ void TfVerbes::mSettingsP100Click() {
 
 void TfVerbes::mSettingsInfHideClick() {
   mSettingsInfHide->setChecked(!mSettingsInfHide->isChecked());
-  edVerb->clear();
+  SetFittedText(edVerb, QString());
 }
 
 void TfVerbes::mSettingsNoFrenchClick() {
