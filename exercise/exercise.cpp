@@ -62,6 +62,17 @@ bool CanBeAsked(const TVerb& verb, const TDrawSettings& settings,
   return false;
 }
 
+// Appends `text` to `spoken` as a sentence of its own: ended by a full stop unless it ends in a
+// mark of its own ("Richteg!").
+void AppendSentence(std::string& spoken, std::string_view label, std::string_view text) {
+  if (text.empty()) return;
+  if (!spoken.empty()) spoken += ' ';
+  spoken += label;
+  spoken += text;
+  const char last = text.back();
+  if (last != '.' && last != '!' && last != '?') spoken += '.';
+}
+
 }  // namespace
 
 bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularForms& irregulars) {
@@ -106,6 +117,25 @@ std::string PersonCaption(const TQuestion& question) {
   std::string text = std::to_string(question.Person) + ". Persoun " + question.Number;
   if (!question.Gender.empty()) text += " (" + question.Gender + ")";
   return text;
+}
+
+std::string SpokenQuestion(std::string_view caption, std::string_view infinitive,
+                           std::string_view german, std::string_view french,
+                           std::string_view person) {
+  std::string spoken;
+  AppendSentence(spoken, "", caption);
+  AppendSentence(spoken, "Verb: ", infinitive);
+  AppendSentence(spoken, "Däitsch: ", german);
+  AppendSentence(spoken, "Franséisch: ", french);
+  AppendSentence(spoken, "", person);
+  return spoken;
+}
+
+std::string SpokenEvaluation(std::string_view verdict, std::int32_t points) {
+  std::string spoken;
+  AppendSentence(spoken, "", verdict);
+  AppendSentence(spoken, "Punkten: ", std::to_string(points));
+  return spoken;
 }
 
 std::int32_t QuestionNoAfterEnd(std::int32_t questionsTotal) {

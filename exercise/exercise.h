@@ -86,6 +86,18 @@ std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal
 // "1. Persoun pluriel", "3. Persoun singulier (f)".
 std::string PersonCaption(const TQuestion& question);
 
+// What a screen reader says once a question is drawn: what the window shows of it, from top to
+// bottom, each text after the label that names it: "Fro 2 / 20. Verb: spillen. Däitsch: spielen.
+// Franséisch: jouer. 1. Persoun pluriel." An empty text is left out with its label, as the
+// infinitive is while it is hidden.
+std::string SpokenQuestion(std::string_view caption, std::string_view infinitive,
+                           std::string_view german, std::string_view french,
+                           std::string_view person);
+
+// What a screen reader says once an answer is judged: the verdict as shown, then the points:
+// "Richteg! Punkten: 60.", "Falsch! Richteg = du verdéngs. Punkten: 0."
+std::string SpokenEvaluation(std::string_view verdict, std::int32_t points);
+
 // The question number once the exercise has ended: questionsTotal + 1, or questionsTotal itself
 // when that would leave the 32-bit range; either is "not below the total", which is all the Ended
 // state needs.

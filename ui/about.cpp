@@ -2,13 +2,16 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
+#include "accessibility.h"
 #include "look.h"
 
 namespace {
@@ -28,12 +31,11 @@ QString AboutText() {
 }
 
 TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(QStringLiteral("pnAbout"));
   setWindowTitle(QStringLiteral("Iwwer Tarvelon."));
   setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  // A notice: it does not take the keyboard from the window the user is typing in.
-  setAttribute(Qt::WA_ShowWithoutActivating, true);
   setFixedSize(NoticeWidth, NoticeHeight);
 
   QPalette background = palette();
@@ -44,13 +46,6 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   background.setColor(QPalette::Text, Qt::black);
   setPalette(background);
   setAutoFillBackground(true);
-
-  // Without a window frame the notice draws its own thin border.
-  auto* border = new QFrame(this);
-  border->setFrameShape(QFrame::Box);
-  border->setFrameShadow(QFrame::Plain);
-  border->setLineWidth(1);
-  border->setGeometry(0, 0, NoticeWidth, NoticeHeight);
 
   laTitle = new QLabel(QStringLiteral("Iwwer Tarvelon."), this);
   laTitle->setObjectName(QStringLiteral("laTitle"));
@@ -72,7 +67,8 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   btClose->setObjectName(QStringLiteral("btClose"));
   btClose->setText(QStringLiteral("✕"));
   btClose->setAutoRaise(true);
-  btClose->setFocusPolicy(Qt::NoFocus);
+  // The notice takes the keyboard when it opens, on its close cross; Escape closes it too.
+  btClose->setFocusPolicy(Qt::StrongFocus);
   btClose->setGeometry(NoticeWidth - 4 - 20, 4, 20, 20);
   btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
   btClose->setAccessibleDescription(QStringLiteral("D'Informatioun iwwer Tarvelon zoumaachen"));
@@ -84,6 +80,46 @@ void TpnAbout::SetText(const QString& text) {
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   laText->setText(shown);
+}
+
+void TpnAbout::Open() {
+  show();
+
+  raise();
+  // Asked of the window itself: activateWindow() asks nothing while the main window, the notice's
+  // parent, is active, and the notice counts as active with it.
+  if (QWindow* window = windowHandle()) window->requestActivate();
+  btClose->setFocus();
+}
+
+void TpnAbout::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    hide();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TpnAbout::hideEvent(QHideEvent* event) {
+  // The keyboard goes back to the window the notice was opened from, once the notice is gone.
+  if (QGuiApplication::focusWindow() == windowHandle() && parentWidget() != nullptr) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QWindow* owner = parentWidget()->windowHandle();
+          if (!isVisible() && owner != nullptr) owner->requestActivate();
+        },
+        Qt::QueuedConnection);
+  }
+  QWidget::hideEvent(event);
+}
+
+void TpnAbout::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // Without a window frame the notice draws its own thin border.
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TpnAbout::showEvent(QShowEvent* event) {

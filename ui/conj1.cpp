@@ -1,6 +1,7 @@
 #include "conj1.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -11,8 +12,10 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+#include <QTextCursor>
 #include <array>
 
+#include "accessibility.h"
 #include "conjugation.h"
 #include "explanation.h"
 #include "fittext.h"
@@ -21,6 +24,8 @@
 
 namespace {
 
+// Three columns and four rows with the titles, which are the grid's headers: the six forms take
+// columns 1 and 2 by rows 1 to 3.
 constexpr int GridColumns = 3;
 constexpr int GridRows = 4;
 constexpr std::array<int, GridColumns> ColumnWidths{96, 275, 273};
@@ -30,6 +35,7 @@ constexpr int RowHeight = 27;
 
 TfConj::TfConj(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(QStringLiteral("fConj"));
   setWindowTitle(ProgramCaption());
   setAccessibleDescription(QStringLiteral("Den Indikativ Präsens vun engem Verb"));
@@ -44,7 +50,8 @@ TfConj::TfConj(QWidget* parent)
   createDetails();
   createButtons();
 
-  // Only the button takes the focus from the keyboard; the order follows the layout.
+  // The button first, then the grid and the explanation, which a reader who does not see the
+  // screen reaches with Tab and reads with the arrow keys.
   setTabOrder(stTitle, btClose);
   setTabOrder(btClose, sgConj);
   setTabOrder(sgConj, edVerbDetails);
@@ -62,42 +69,51 @@ void TfConj::createTitle() {
 }
 
 void TfConj::createGrid() {
-  sgConj = new QTableWidget(GridRows, GridColumns, this);
+  sgConj = new QTableWidget(GridRows - 1, GridColumns - 1, this);
   sgConj->setObjectName(QStringLiteral("sgConj"));
   sgConj->setGeometry(15, 56, 648, 112);
   sgConj->setFont(PixelFont(17));
-  sgConj->horizontalHeader()->hide();
-  sgConj->verticalHeader()->hide();
-  sgConj->horizontalHeader()->setMinimumSectionSize(1);
-  sgConj->verticalHeader()->setMinimumSectionSize(1);
-  sgConj->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  sgConj->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  for (int column = 0; column < GridColumns; ++column) {
-    sgConj->setColumnWidth(column, ColumnWidths[static_cast<std::size_t>(column)]);
+  // The title row and column are the grid's headers, so that a screen reader reads each form with
+  // its number and person.
+  sgConj->setHorizontalHeaderLabels({QString(), QString()});
+  sgConj->setVerticalHeaderLabels({QString(), QString(), QString()});
+  QHeaderView* titleRow = sgConj->horizontalHeader();
+  QHeaderView* titleColumn = sgConj->verticalHeader();
+  for (QHeaderView* header : {titleRow, titleColumn}) {
+    header->setFont(PixelFont(17));
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  for (int row = 0; row < GridRows; ++row) sgConj->setRowHeight(row, RowHeight);
+  titleColumn->setFixedWidth(ColumnWidths[0]);
+  titleRow->setFixedHeight(RowHeight);
+  for (int column = 1; column < GridColumns; ++column) {
+    sgConj->setColumnWidth(column - 1, ColumnWidths[static_cast<std::size_t>(column)]);
+  }
+  for (int row = 1; row < GridRows; ++row) sgConj->setRowHeight(row - 1, RowHeight);
+  sgConj->setCornerButtonEnabled(false);
   sgConj->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgConj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgConj->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The arrow keys move the current cell, which shows the focus; Tab leaves the grid.
   sgConj->setSelectionMode(QAbstractItemView::NoSelection);
-  sgConj->setFocusPolicy(Qt::NoFocus);
+  sgConj->setTabKeyNavigation(false);
+  sgConj->installEventFilter(this);
+  sgConj->setFocusPolicy(Qt::StrongFocus);
   sgConj->setWordWrap(false);
-  // A title that is a little wider than its column is cut, as in a plain grid, not elided.
+  // A text that is a little wider than its cell is cut, as in a plain grid, not elided.
   sgConj->setTextElideMode(Qt::ElideNone);
   sgConj->setAccessibleName(QStringLiteral("Konjugatiounstabell"));
   sgConj->setAccessibleDescription(
       QStringLiteral("Déi sechs Forme vum Indikativ Präsens: Singulier a Pluriel, fir déi "
                      "1., 2. an 3. Persoun"));
 
-  for (int column = 0; column < GridColumns; ++column) {
-    for (int row = 0; row < GridRows; ++row) {
+  for (int row = 0; row < GridRows - 1; ++row) {
+    for (int column = 0; column < GridColumns - 1; ++column) {
       auto* item = new QTableWidgetItem;
       item->setFlags(Qt::ItemIsEnabled);
-      if (column == 0 || row == 0) {
-        // The fixed titles look like the headers of a grid.
-        item->setBackground(palette().brush(QPalette::Button));
-        item->setForeground(palette().brush(QPalette::ButtonText));
-      }
       sgConj->setItem(row, column, item);
     }
   }
@@ -106,6 +122,21 @@ void TfConj::createGrid() {
   setCell(0, 3, QStringLiteral("3. Persoun"));
   setCell(1, 0, QStringLiteral("Singulier"));
   setCell(2, 0, QStringLiteral("Pluriel"));
+  for (int column = 1; column < GridColumns; ++column) {
+    cell(column, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  for (int row = 1; row < GridRows; ++row) {
+    cell(0, row)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  // A screen reader that reads a whole row leaves its title out: each form says where it stands.
+  for (int column = 1; column < GridColumns; ++column) {
+    for (int row = 1; row < GridRows; ++row) {
+      cell(column, row)
+          ->setData(Qt::AccessibleDescriptionRole,
+                    CellText(0, row) + QStringLiteral(" ") + CellText(column, 0));
+    }
+  }
+  sgConj->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
 }
 
 void TfConj::createDetails() {
@@ -117,7 +148,10 @@ void TfConj::createDetails() {
   edVerbDetails->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edVerbDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edVerbDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  edVerbDetails->setFocusPolicy(Qt::ClickFocus);
+  // Read with the arrow keys, line by line, through a text caret.
+  edVerbDetails->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  edVerbDetails->setFocusPolicy(Qt::StrongFocus);
+  edVerbDetails->setTabChangesFocus(true);
   SetColour(edVerbDetails, QPalette::Base, kCream);
   SetColour(edVerbDetails, QPalette::Text, kFieldText);
   edVerbDetails->setAccessibleName(QStringLiteral("Erklärung"));
@@ -130,18 +164,53 @@ void TfConj::createButtons() {
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 }
 
+QTableWidgetItem* TfConj::cell(int column, int row) const {
+  if (column == 0 && row == 0) return nullptr;
+  if (row == 0) return sgConj->horizontalHeaderItem(column - 1);
+  if (column == 0) return sgConj->verticalHeaderItem(row - 1);
+  return sgConj->item(row - 1, column - 1);
+}
+
 void TfConj::setCell(int column, int row, const QString& text) {
-  // A cell's text keeps the style's margin on either side and stops before the grid line.
-  const int margin =
-      sgConj->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgConj) + 1;
-  const int grid = sgConj->showGrid() ? 1 : 0;
-  SetFittedText(sgConj->item(row, column), text, sgConj->font(),
-                sgConj->columnWidth(column) - grid - 2 * margin);
+  QStyle* style = sgConj->style();
+  int room = 0;
+  if (column == 0 || row == 0) {
+    // A title keeps the header's margin on either side.
+    room = ColumnWidths[static_cast<std::size_t>(column)] -
+           2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, sgConj);
+  } else {
+    // A form keeps the style's margin on either side and stops before the grid line.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgConj) + 1;
+    const int grid = sgConj->showGrid() ? 1 : 0;
+    room = ColumnWidths[static_cast<std::size_t>(column)] - grid - 2 * margin;
+  }
+  SetFittedText(cell(column, row), text, sgConj->font(), room);
 }
 
 QString TfConj::CellText(int column, int row) const {
-  const QTableWidgetItem* item = sgConj->item(row, column);
+  const QTableWidgetItem* item = cell(column, row);
   return item == nullptr ? QString() : item->text();
+}
+
+bool TfConj::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == sgConj && event->type() == QEvent::FocusIn) {
+    // The grid reports its own focus after the focus of its current cell, so a screen reader
+    // would stop at "table"; the cell is reported again once the grid's report is out.
+    QMetaObject::invokeMethod(this, &TfConj::reportCurrentCell, Qt::QueuedConnection);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TfConj::reportCurrentCell() {
+  const QModelIndex current = sgConj->currentIndex();
+  if (!sgConj->hasFocus() || !current.isValid() || !QAccessible::isActive()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(sgConj);
+  QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
+  QAccessibleInterface* item =
+      table != nullptr ? table->cellAt(current.row(), current.column()) : nullptr;
+  if (item == nullptr) return;
+  QAccessibleEvent focus(item, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void TfConj::ClearDetails() {
@@ -157,6 +226,8 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     edVerbDetails->appendPlainText(text);
   }
+  // Read from its first line.
+  edVerbDetails->moveCursor(QTextCursor::Start);
 
   QString title = QStringLiteral("Indikativ Präsens vum Verb: ");
   if (analysis.VerbRecord.Usage == "P") title += QStringLiteral("sech ");
@@ -169,6 +240,9 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
     setCell(1 + i / 3, 1 + i % 3, QString::fromStdString(forms[static_cast<std::size_t>(i)]));
   }
 
+  // Every showing starts at the first tab stop, the close button, and the grid at its first form.
+  btClose->setFocus();
+  sgConj->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
   show();
   raise();
   activateWindow();

@@ -11,6 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 class TfConj : public QWidget {
   Q_OBJECT
@@ -29,12 +30,19 @@ class TfConj : public QWidget {
   // The text of the grid cell at (column, row); the titles are in column 0 and row 0.
   QString CellText(int column, int row) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void createTitle();
   void createGrid();
   void createDetails();
   void createButtons();
+  // The item at (column, row) of the grid with its titles: the headers in column 0 and row 0, the
+  // forms in columns 1 and 2 by rows 1 to 3; none at (0, 0).
+  QTableWidgetItem* cell(int column, int row) const;
   void setCell(int column, int row, const QString& text);
+  void reportCurrentCell();
 
   QLabel* stTitle = nullptr;
   QTableWidget* sgConj = nullptr;

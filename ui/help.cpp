@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "accessibility.h"
 #include "look.h"
 #include "placement.h"
 
@@ -44,6 +45,7 @@ QFont HelpFont() {
 
 TfHelp::TfHelp(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(QStringLiteral("fHelp"));
   setWindowTitle(QStringLiteral("Tarvelon: Programm Hëllef"));
   setAccessibleDescription(QStringLiteral("Hëllef zum Programm Tarvelon"));
@@ -61,7 +63,11 @@ TfHelp::TfHelp(QWidget* parent)
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setFocusPolicy(Qt::ClickFocus);
+  // Read and scrolled from the keyboard through a text caret: the arrow keys, Page Up and Page
+  // Down, Ctrl+Home and Ctrl+End.
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Memo1->setFocusPolicy(Qt::StrongFocus);
+  Memo1->setTabChangesFocus(true);
   Memo1->setAccessibleName(QStringLiteral("Text vun der Hëllef"));
   Memo1->setAccessibleDescription(
       QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
@@ -70,7 +76,9 @@ TfHelp::TfHelp(QWidget* parent)
   btClose = CreateCloseButton(this, {843, 504, 94, 31}, QStringLiteral("D'Hëllef zoumaachen"));
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
+  // The button first, as in the conjugation window; Tab leads to the text.
   setTabOrder(btClose, Memo1);
+  btClose->setFocus();
 }
 
 void TfHelp::btCloseClick() {

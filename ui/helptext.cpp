@@ -80,9 +80,11 @@ constexpr const char* HelpText[] = {
     "",
     "Mam Knäppchen \"Fro\" gëtt eng Fro generéiert: de Programm weist den Infinitiv an d'Persoun "
     "(an der 3. Persoun singulier och d'Geschlecht) un, an Dir tippt dat konjugéiert Verb an. "
-    "Dobäi muss dat betount Pronomen (\"pronom tonique\") benotzt ginn, also \"du\" an net "
+    "Dobäi muss de betounte Pronom (\"pronom tonique\") benotzt ginn, also \"du\" an net "
     "\"de\", \"mir\" an net \"mer\". Nëmmen déi onperséinlech Verbe sinn eng Ausnam: do "
-    "erwaart de Programm \"ët\" (wéi an \"ët reent\").",
+    "erwaart de Programm \"ët\" (wéi an \"ët reent\"). D'Buschtawen é, è, ë, ä, ö an ü gitt Dir "
+    "mat de Knäppercher ënner der Äntwert an, oder mat der Tastatur: Alt+1 bis Alt+6, an der "
+    "Reiefolleg vun de Knäppercher.",
     "",
     "Wann d'Äntwert agetippt ass, klickt Dir op \"Äntwert\": de Programm kontrolléiert "
     "d'Äntwert a bréngt d'Zieler vun de richtegen a falschen Äntwerten an déi aktuell "
@@ -96,7 +98,8 @@ constexpr const char* HelpText[] = {
     "===============================",
     "",
     "Ënner \"Exercice\", \"Konjugatioun\" weist de Programm den Indikativ Präsens vun engem Verb "
-    "un, dat Dir agitt. Fir déi 400 Verben aus senger Lëscht ass d'Resultat richteg; bei engem "
+    "un, dat Dir agitt (och hei ginn Alt+1 bis Alt+6 d'Buschtawen é, è, ë, ä, ö an ü). Fir déi 400 "
+    "Verben aus senger Lëscht ass d'Resultat richteg; bei engem "
     "Verb, dat hien net kennt, probéiert hien et just, ouni Garantie, virun allem well sech "
     "d'Metaphonèse an der 2. an 3. Persoun singulier net viraussoe léisst.",
     "",

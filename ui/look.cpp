@@ -1,7 +1,33 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+// The application's style, except that the menu bar entry reached with the keyboard is drawn as
+// the selected one.
+class TMenuBarStyle final : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item != nullptr && widget != nullptr && widget->hasFocus() &&
+        (item->state & State_Selected)) {
+      QStyleOptionMenuItem reached = *item;
+      reached.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &reached, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
+}  // namespace
 
 QString ProgramCaption() {
   return QStringLiteral("Lëtzebuergesch Verben");
@@ -30,4 +56,19 @@ QPushButton* CreateCloseButton(QWidget* window, const QRect& place, const QStrin
   button->setFocusPolicy(Qt::StrongFocus);
   button->setAccessibleDescription(description);
   return button;
+}
+
+void ShowKeyboardMenuHighlight(QMenuBar* bar) {
+  auto* style = new TMenuBarStyle;
+  style->setParent(bar);
+  bar->setStyle(style);
+}
+
+bool TFocusVisible::eventFilter(QObject* watched, QEvent* event) {
+  // Showing a window clears the mark that makes the style draw the focus; it is set again at once.
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->isWindow()) widget->setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+  return QObject::eventFilter(watched, event);
 }

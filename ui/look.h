@@ -4,10 +4,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QPalette>
 #include <QRect>
 #include <QString>
 
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -29,3 +31,21 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 // The button "Zoumaachen" of a secondary window, named btClose, at `place` in `window`. Enter and
 // Escape do not press it; `description` says what it closes.
 QPushButton* CreateCloseButton(QWidget* window, const QRect& place, const QString& description);
+
+// Marks the menu that the keyboard has reached in `bar`: after Alt, and while the arrow keys move
+// along the bar, the highlighted entry looks as it does under the mouse, which the style shows
+// only while a menu is open.
+void ShowKeyboardMenuHighlight(QMenuBar* bar);
+
+// Keeps the keyboard focus visible in every window of the program: Qt shows the focus of a button
+// only once Tab has moved it, so a learner who starts with the keyboard would not see where it is.
+// Installed on the application, it serves the dialogs too.
+class TFocusVisible : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};

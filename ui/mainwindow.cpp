@@ -7,8 +7,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <iterator>
 
 #include "about.h"
+#include "accentkeys.h"
+#include "accessibility.h"
 #include "application.h"
 #include "conj1.h"
 #include "conjugation.h"
@@ -79,6 +82,8 @@ TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidge
   createButtons();
   createMenus();
   setTabOrderAndAccessibility();
+
+  announcer_ = new TAnnouncer(client);
 
   pnAbout = new TpnAbout(this);
   pnAbout->setObjectName(QStringLiteral("pnAbout"));
@@ -193,27 +198,32 @@ void TfVerbes::createButtons() {
   struct Item {
     QPushButton* TfVerbes::*member;
     const char* name;
-    const char* letter;
     int left;
     void (TfVerbes::*handler)();
   };
+  // In the order of kAccentKeys, whose letters they type.
   const Item items[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", "é", 16, &TfVerbes::btAccAiguClick},
-      {&TfVerbes::btAccGrave, "btAccGrave", "è", 72, &TfVerbes::btAccGraveClick},
-      {&TfVerbes::btTrema, "btTrema", "ë", 128, &TfVerbes::btTremaClick},
-      {&TfVerbes::btAe, "btAe", "ä", 192, &TfVerbes::btAeClick},
-      {&TfVerbes::btOe, "btOe", "ö", 248, &TfVerbes::btOeClick},
-      {&TfVerbes::btUe, "btUe", "ü", 304, &TfVerbes::btUeClick},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, &TfVerbes::btAccAiguClick},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, &TfVerbes::btAccGraveClick},
+      {&TfVerbes::btTrema, "btTrema", 128, &TfVerbes::btTremaClick},
+      {&TfVerbes::btAe, "btAe", 192, &TfVerbes::btAeClick},
+      {&TfVerbes::btOe, "btOe", 248, &TfVerbes::btOeClick},
+      {&TfVerbes::btUe, "btUe", 304, &TfVerbes::btUeClick},
   };
-  for (const Item& item : items) {
-    auto* button = new QPushButton(QString::fromUtf8(item.letter), client);
+  static_assert(std::size(items) == kAccentKeys.size());
+  for (std::size_t i = 0; i < kAccentKeys.size(); ++i) {
+    const Item& item = items[i];
+    const QString letter = QString::fromUtf8(kAccentKeys[i].letter);
+    const QString key = AccentKeyText(kAccentKeys[i].digit);
+    auto* button = new QPushButton(letter, client);
     button->setObjectName(QString::fromUtf8(item.name));
     button->setGeometry(item.left, 320, 31, 31);
     // A click must leave the focus and the caret in the answer field.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleDescription(QStringLiteral("Setzt de Buschtaf ") +
-                                     QString::fromUtf8(item.letter) +
-                                     QStringLiteral(" un d'Enn vun der Äntwert"));
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(letter, key));
+    button->setAccessibleDescription(
+        QStringLiteral("Setzt de Buschtaf %1 un d'Enn vun der Äntwert. Mat der Tastatur: %2.")
+            .arg(letter, key));
     connectHandler(button, &QPushButton::clicked, item.handler);
     this->*item.member = button;
   }
@@ -227,6 +237,7 @@ void TfVerbes::createButtons() {
 void TfVerbes::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mMenu"));
+  ShowKeyboardMenuHighlight(bar);
   auto addMenu = [&](const char* name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromUtf8(name));
@@ -244,6 +255,7 @@ void TfVerbes::createMenus() {
   mExerciseExit = addItem(mExercise, "mExerciseExit", QStringLiteral("Verloossen"));
 
   mSettings = addMenu("mSettings", QStringLiteral("Astellungen"));
+  ReportCheckItems(mSettings);
   mSettingsQuestions =
       addItem(mSettings, "mSettingsQuestions", QStringLiteral("Zuel vun de Froen ..."));
   mSettingsP100 = addItem(mSettings, "mSettingsP100", QStringLiteral("Punkten op 100"));
@@ -285,7 +297,7 @@ void TfVerbes::setTabOrderAndAccessibility() {
       {edVerb, nullptr, "Infinitiv vum gefrote Verb"},
       {edVerbGe, "Däitsch", "Däitsch Iwwersetzung vum Verb"},
       {edVerbFr, "Franséisch", "Franséisch Iwwersetzung vum Verb"},
-      {edConj, nullptr, "Gefrote Persoun, Zuel a Geschlecht"},
+      {edConj, nullptr, "Gefrot Persoun, Zuel a Geschlecht"},
       {edAnswer, "Äntwert", "Hei d'konjugéiert Verb mat sengem Pronom aginn"},
       {edEval, "Bewäertung", "Richteg oder falsch, mat der richteger Äntwert"},
       {edQuestions, nullptr, "Zuel vun de beäntwerte Froen"},
@@ -427,6 +439,11 @@ void TfVerbes::drawQuestion() {
   edAnswer->setFocus();
   SetFittedText(edEval, QString());
   showExerciseState();
+  // After the focus has moved, so that the screen reader says the question last.
+  announcer_->Announce(
+      FromUtf8(SpokenQuestion(laQuestion->text().toStdString(), edVerb->text().toStdString(),
+                              edVerbGe->text().toStdString(), edVerbFr->text().toStdString(),
+                              edConj->text().toStdString())));
 }
 
 void TfVerbes::evaluateAnswer() {
@@ -442,6 +459,7 @@ void TfVerbes::evaluateAnswer() {
   SetFittedText(edSuccess, QString::number(result.Points));
   SetColour(edSuccess, QPalette::Base, BandColour(result.Colour));
   showExerciseState();
+  announcer_->Announce(FromUtf8(SpokenEvaluation(result.Verdict, result.Points)));
   if (result.Last) {
     dialogs_.information(kMessageTitle, QStringLiteral("Enn vum Exercice..."));
     exercise_.End();
@@ -514,7 +532,7 @@ void TfVerbes::mHelpAboutClick() {
     pnAbout->hide();
   } else {
     pnAbout->SetText(AboutText());
-    pnAbout->show();
+    pnAbout->Open();
   }
 }
 

@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class TAnnouncer;
 class TpnAbout;
 
 class TfVerbes : public QMainWindow {
@@ -118,6 +119,7 @@ class TfVerbes : public QMainWindow {
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
   TpnAbout* pnAbout = nullptr;
+  TAnnouncer* announcer_ = nullptr;  // speaks each question and verdict to a screen reader
 
   TExercise exercise_;
   TVerbs Verbs;

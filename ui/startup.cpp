@@ -4,9 +4,11 @@
 #include <chrono>
 #include <exception>
 
+#include "accentkeys.h"
 #include "application.h"
 #include "conj1.h"
 #include "help.h"
+#include "look.h"
 
 TfVerbes* fVerbes = nullptr;
 TfConj* fConj = nullptr;
@@ -19,7 +21,11 @@ std::uint64_t MillisecondTicks() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock) {
+TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock)
+    : accentKeys_(std::make_unique<TAccentKeys>()),
+      focusVisible_(std::make_unique<TFocusVisible>()) {
+  QCoreApplication::instance()->installEventFilter(accentKeys_.get());
+  QCoreApplication::instance()->installEventFilter(focusVisible_.get());
   verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock));
   conj_ = std::make_unique<TfConj>();
   fConj = conj_.get();
@@ -32,6 +38,8 @@ TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clo
 }
 
 TStartup::~TStartup() {
+  QCoreApplication::instance()->removeEventFilter(focusVisible_.get());
+  QCoreApplication::instance()->removeEventFilter(accentKeys_.get());
   fHelp = nullptr;
   fConj = nullptr;
   help_.reset();

@@ -10,6 +10,8 @@
 #include "mainwindow.h"
 
 class Dialogs;
+class TAccentKeys;
+class TFocusVisible;
 class TfConj;
 class TfHelp;
 
@@ -23,8 +25,9 @@ extern TIrregularForms Irregulars;
 std::uint64_t MillisecondTicks();
 
 // The program's windows, created in start-up order: the main window (which loads the data files),
-// then the conjugation and help windows, hidden. Closing the main window ends the program even
-// while the others are visible. Destroying this clears the global references.
+// then the conjugation and help windows, hidden; the accent keys work in every line field of the
+// program, and the keyboard focus is shown in every window. Closing the main window ends the
+// program even while the others are visible. Destroying this clears the global references.
 class TStartup {
  public:
   TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock);
@@ -38,6 +41,9 @@ class TStartup {
   std::unique_ptr<TfVerbes> verbes_;
   std::unique_ptr<TfConj> conj_;
   std::unique_ptr<TfHelp> help_;
+  // On the application while the windows live.
+  std::unique_ptr<TAccentKeys> accentKeys_;
+  std::unique_ptr<TFocusVisible> focusVisible_;
 };
 
 // The program from start to end: the application object, the windows, the main window shown, the

@@ -233,6 +233,29 @@ TEST(QuestionTexts, CaptionAndPerson) {
   EXPECT_EQ(PersonCaption({0, "singulier", 2, ""}), "2. Persoun singulier");
 }
 
+TEST(QuestionTexts, SpokenAsTheWindowShowsThem) {
+  struct Case {
+    std::string_view infinitive, german, french, person, want;
+  };
+  const Case cases[] = {
+      {"spillen", "spielen", "jouer", "1. Persoun pluriel",
+       "Fro 2 / 20. Verb: spillen. Däitsch: spielen. Franséisch: jouer. 1. Persoun pluriel."},
+      // The hidden infinitive is left out with its label.
+      {"", "spielen", "jouer", "3. Persoun singulier (f)",
+       "Fro 2 / 20. Däitsch: spielen. Franséisch: jouer. 3. Persoun singulier (f)."},
+      // A text that ends in a full stop of its own gets no second one.
+      {"sech ausdinn", "sich ausziehen", "se déshabiller (fam.)", "2. Persoun singulier",
+       "Fro 2 / 20. Verb: sech ausdinn. Däitsch: sich ausziehen. Franséisch: se déshabiller "
+       "(fam.). 2. Persoun singulier."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SpokenQuestion("Fro 2 / 20", c.infinitive, c.german, c.french, c.person), c.want);
+  }
+  EXPECT_EQ(SpokenEvaluation("Richteg!", 60), "Richteg! Punkten: 60.");
+  EXPECT_EQ(SpokenEvaluation("Falsch! Richteg = du verdéngs", 0),
+            "Falsch! Richteg = du verdéngs. Punkten: 0.");
+}
+
 TEST(StdRandomSource, StaysInRangeAndRepeatsForTheSameSeed) {
   TStdRandomSource a(42);
   TStdRandomSource b(42);

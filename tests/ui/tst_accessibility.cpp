@@ -1,24 +1,52 @@
 // What a screen reader announces: a button or label by what it shows, a window by its title, a
-// field by the label that names it.
+// field by the label that names it; each window's role, the settings as check items, the grid's
+// titles as its headers, and each question and verdict as it appears.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "conj1.h"
+#include "exercise.h"
 #include "help.h"
 #include "support/program.h"
 
 namespace {
 
-QString Name(QObject* object) {
+QAccessibleInterface* Accessible(QObject* object) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
   if (accessible == nullptr) qFatal("no accessible interface");
-  return accessible->text(QAccessible::Name);
+  return accessible;
 }
+
+QString Name(QObject* object) {
+  return Accessible(object)->text(QAccessible::Name);
+}
+
+// What the screen reader is handed as notifications in `window`: a notification is spoken when it
+// is shown, so each showing of one, with its accessible name at that moment.
+class NotificationRecorder : public QObject {
+ public:
+  explicit NotificationRecorder(QWidget* window) {
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      if (Accessible(widget)->role() == QAccessible::Notification) widget->installEventFilter(this);
+    }
+  }
+  std::vector<QString> texts;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) texts.push_back(Name(watched));
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -37,6 +65,11 @@ class TestAccessibility : public QObject {
   void fieldsAreNamedByTheirLabels();
   void aboutNoticeAndWindowsByTheirTexts();
   void everyButtonAndLabelCarriesItsText();
+  void windowsAreDialogsOrFrames();
+  void settingsAreCheckItemsWithTheirState();
+  void gridTitlesAreItsHeaders();
+  void eachQuestionAndVerdictIsAnnounced();
+  void hiddenInfinitiveIsNotAnnounced();
 
  private:
   std::unique_ptr<Program> program;
@@ -113,6 +146,136 @@ void TestAccessibility::everyButtonAndLabelCarriesItsText() {
       QVERIFY2(Name(button).contains(button->text()), qPrintable(button->objectName()));
     }
   }
+}
+
+void TestAccessibility::windowsAreDialogsOrFrames() {
+  Program& p = *program;
+  p.item("mHelpAbout")->trigger();
+  QCOMPARE(Accessible(&p.main())->role(), QAccessible::Window);
+  QCOMPARE(Accessible(fConj)->role(), QAccessible::Dialog);
+  QCOMPARE(Accessible(fHelp)->role(), QAccessible::Dialog);
+  auto* notice = p.main().findChild<QWidget*>("pnAbout");
+  QCOMPARE(Accessible(notice)->role(), QAccessible::Dialog);
+  // The notice's own children are its title, its text and its cross: its border is drawn, not an
+  // object of its own.
+  QAccessibleInterface* about = Accessible(notice);
+  QStringList children;
+  for (int i = 0; i < about->childCount(); ++i) {
+    QAccessibleInterface* child = about->child(i);
+    QVERIFY(!child->text(QAccessible::Name).isEmpty());
+    children.append(child->object()->objectName());
+  }
+  QCOMPARE(children, (QStringList{"laTitle", "laText", "btClose"}));
+}
+
+void TestAccessibility::settingsAreCheckItemsWithTheirState() {
+  Program& p = *program;
+  auto* settings = p.main().findChild<QMenu*>("mSettings");
+  QAccessibleInterface* menu = Accessible(settings);
+  QCOMPARE(menu->role(), QAccessible::PopupMenu);
+  QCOMPARE(menu->childCount(), 5);
+  const char* checkItems[] = {"mSettingsP100", "mSettingsInfHide", "mSettingsNoFrench",
+                              "mSettingsNoPlural"};
+  QAccessibleInterface* questions = menu->child(0);
+  QCOMPARE(questions->role(), QAccessible::MenuItem);
+  QCOMPARE(questions->text(QAccessible::Name), QStringLiteral("Zuel vun de Froen ..."));
+  QVERIFY(!questions->state().checkable);
+  for (int i = 1; i < 5; ++i) {
+    QAccessibleInterface* item = menu->child(i);
+    QAction* action = p.item(checkItems[i - 1]);
+    QCOMPARE(item->object(), action);
+    QCOMPARE(item->role(), QAccessible::CheckBox);
+    QCOMPARE(item->text(QAccessible::Name), action->text());
+    QVERIFY(item->state().checkable);
+    QVERIFY(!item->state().checked);
+    // The tree holds together both ways, as a screen reader walks it.
+    QCOMPARE(item->parent()->object(), settings);
+    QCOMPARE(menu->indexOfChild(item), i);
+    // Pressed as a screen reader presses it, the item switches its setting once.
+    item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(action->isChecked());
+    QVERIFY(item->state().checked);
+  }
+  // The menu hangs below its entry in the menu bar.
+  QAccessibleInterface* entry = menu->parent();
+  QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Astellungen"));
+  QCOMPARE(entry->role(), QAccessible::MenuItem);
+  QCOMPARE(entry->parent()->object(), p.main().menuBar());
+}
+
+void TestAccessibility::gridTitlesAreItsHeaders() {
+  Program& p = *program;
+  p.dialogs.answer(QStringLiteral("spillen"));
+  p.item("mExerciseConj")->trigger();
+  auto* grid = fConj->findChild<QTableWidget*>("sgConj");
+  QAccessibleTableInterface* table = Accessible(grid)->tableInterface();
+  QVERIFY(table != nullptr);
+  QCOMPARE(table->rowCount(), 3);
+  QCOMPARE(table->columnCount(), 2);
+  const QStringList numbers{"Singulier", "Pluriel"};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      QAccessibleInterface* cell = table->cellAt(row, column);
+      QCOMPARE(cell->text(QAccessible::Name), fConj->CellText(column + 1, row + 1));
+      QAccessibleTableCellInterface* place = cell->tableCellInterface();
+      const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
+      const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
+      QCOMPARE(rowHeaders.size(), 1);
+      QCOMPARE(columnHeaders.size(), 1);
+      const QString person = QStringLiteral("%1. Persoun").arg(row + 1);
+      QCOMPARE(rowHeaders.first()->text(QAccessible::Name), person);
+      QCOMPARE(columnHeaders.first()->text(QAccessible::Name), numbers.at(column));
+      // A reader that reads a whole row still hears where each form stands.
+      QCOMPARE(cell->text(QAccessible::Description), person + " " + numbers.at(column));
+    }
+  }
+  QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("hie spillt"));
+}
+
+void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
+  Program& p = *program;
+  NotificationRecorder recorder(&p.main());
+  const std::vector<QString>& notifications = recorder.texts;
+  auto text = [&p](const char* field) { return p.text(field).toStdString(); };
+  auto question = [&] {
+    return QString::fromStdString(SpokenQuestion(p.label("laQuestion")->text().toStdString(),
+                                                 text("edVerb"), text("edVerbGe"), text("edVerbFr"),
+                                                 text("edConj")));
+  };
+
+  // "spillen", plural, person 1: answered right; then "reenen", impersonal: answered wrong.
+  p.random.script({0, 1, 0, 1});
+  p.clickQuestion();
+  QCOMPARE(notifications.size(), 1u);
+  QCOMPARE(notifications.back(),
+           QStringLiteral("Fro 1 / 20. Verb: spillen. Däitsch: spielen. Franséisch: jouer. 1. "
+                          "Persoun pluriel."));
+  QCOMPARE(notifications.back(), question());
+  // The focus stays in the answer field, where the question leaves it.
+  QCOMPARE(QApplication::focusWidget(), p.field("edAnswer"));
+  p.answerWith(QStringLiteral("mir spillen"));
+  QCOMPARE(notifications.back(), QStringLiteral("Richteg! Punkten: 60."));
+  QCOMPARE(notifications.back(),
+           QString::fromStdString(SpokenEvaluation(text("edEval"), p.text("edSuccess").toInt())));
+
+  p.clickQuestion();
+  QCOMPARE(notifications.back(), question());
+  QVERIFY(notifications.back().endsWith(QStringLiteral("3. Persoun singulier (n).")));
+  p.answerWith(QStringLiteral("et reent"));
+  QCOMPARE(notifications.back(), QStringLiteral("Falsch! Richteg = ët reent. Punkten: 30."));
+  QCOMPARE(notifications.size(), 4u);
+}
+
+void TestAccessibility::hiddenInfinitiveIsNotAnnounced() {
+  Program& p = *program;
+  NotificationRecorder recorder(&p.main());
+  p.item("mSettingsInfHide")->trigger();
+  p.random.script({0, 0, 2, 1});
+  p.clickQuestion();
+  QCOMPARE(p.text("edVerb"), QString());
+  QCOMPARE(recorder.texts, (std::vector<QString>{QStringLiteral(
+                               "Fro 1 / 20. Däitsch: spielen. Franséisch: jouer. 3. Persoun "
+                               "singulier (f).")}));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -3,6 +3,7 @@
 // wrong verdict's red on cream.
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -125,15 +126,16 @@ void TestContrast::textsReadable() {
     pairs.push_back({"edVerbDetails", details->palette().color(QPalette::Text),
                      details->palette().color(QPalette::Base)});
     auto* grid = fConj->findChild<QTableWidget*>("sgConj");
-    for (const auto& [row, column] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 1}}) {
-      QTableWidgetItem* item = grid->item(row, column);
-      const QColor text = item->foreground().style() == Qt::NoBrush
-                              ? grid->palette().color(QPalette::Text)
-                              : item->foreground().color();
-      const QColor background = item->background().style() == Qt::NoBrush
-                                    ? grid->palette().color(QPalette::Base)
-                                    : item->background().color();
-      pairs.push_back({QStringLiteral("sgConj %1,%2").arg(column).arg(row), text, background});
+    // A form on the grid's own colours, the titles on the colours of its headers.
+    QTableWidgetItem* form = grid->item(0, 0);
+    QCOMPARE(form->foreground().style(), Qt::NoBrush);
+    QCOMPARE(form->background().style(), Qt::NoBrush);
+    pairs.push_back({QStringLiteral("sgConj form"), grid->palette().color(QPalette::Text),
+                     grid->palette().color(QPalette::Base)});
+    for (QHeaderView* titles : {grid->horizontalHeader(), grid->verticalHeader()}) {
+      pairs.push_back({QStringLiteral("sgConj titles"),
+                       titles->palette().color(QPalette::ButtonText),
+                       titles->palette().color(QPalette::Button)});
     }
 
     p.item("mHelpAbout")->trigger();

@@ -215,7 +215,6 @@ void TestHelp::helpWindowLayout() {
   for (const char* letter : {"i", "M", "=", "-", "ë", "ü", "\""}) {
     QCOMPARE(metrics.horizontalAdvance(QString::fromUtf8(letter)), metrics.horizontalAdvance("="));
   }
-  QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
 
   auto* close = help.findChild<QPushButton*>("btClose");
   QVERIFY(close);

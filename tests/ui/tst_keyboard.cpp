@@ -1,0 +1,234 @@
+// The program with the keyboard alone: the accent keys in every line field, the tab order of the
+// secondary windows, reading the grid, the explanation and the help text with the arrow keys, and
+// the About notice opened and closed; and the focus shown wherever it stands.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "conj1.h"
+#include "dialogs.h"
+#include "help.h"
+#include "support/program.h"
+
+namespace {
+
+// Waits until `widget` has the keyboard focus; Qt moves it asynchronously on some platforms.
+bool HasFocusSoon(QWidget* widget) {
+  return QTest::qWaitFor([widget] { return widget->hasFocus(); }, 2000);
+}
+
+void PressTab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+}
+
+}  // namespace
+
+class TestKeyboard : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    program = std::make_unique<Program>();
+    program->main().show();
+    QVERIFY(QTest::qWaitForWindowActive(&program->main()));
+  }
+  void cleanup() { program.reset(); }
+
+  void accentKeysTypeAtTheCaret_data();
+  void accentKeysTypeAtTheCaret();
+  void accentKeysLeaveReadOnlyFieldsAlone();
+  void accentKeysWorkInTheInputBox();
+  void conjugationWindowIsReadWithTheKeyboard();
+  void helpTextScrollsFromTheKeyboard();
+  void aboutNoticeOpensOnItsCrossAndEscapeCloses();
+  void focusIsShownFromTheStart();
+  void menuReachedWithAltIsHighlighted();
+
+ private:
+  std::unique_ptr<Program> program;
+};
+
+void TestKeyboard::accentKeysTypeAtTheCaret_data() {
+  QTest::addColumn<int>("digit");
+  QTest::addColumn<QString>("letter");
+  const char* letters[] = {"é", "è", "ë", "ä", "ö", "ü"};
+  for (int digit = 1; digit <= 6; ++digit) {
+    QTest::addRow("Alt+%d", digit) << digit << QString::fromUtf8(letters[digit - 1]);
+  }
+}
+
+void TestKeyboard::accentKeysTypeAtTheCaret() {
+  QFETCH(int, digit);
+  QFETCH(QString, letter);
+  // The same letter as the button at the same place in the row below the answer.
+  const char* buttons[] = {"btAccAigu", "btAccGrave", "btTrema", "btAe", "btOe", "btUe"};
+  QPushButton* button = program->button(buttons[digit - 1]);
+  QCOMPARE(button->text(), letter);
+  QVERIFY(button->toolTip().contains(QStringLiteral("Alt+%1").arg(digit)));
+  QVERIFY(button->accessibleDescription().contains(QStringLiteral("Alt+%1").arg(digit)));
+
+  QLineEdit* answer = program->field("edAnswer");
+  answer->setText(QStringLiteral("du hls"));
+  answer->setFocus();
+  answer->setCursorPosition(4);
+  QTest::keyClick(answer, static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::AltModifier);
+  QCOMPARE(answer->text(), QStringLiteral("du h") + letter + QStringLiteral("ls"));
+  QCOMPARE(answer->cursorPosition(), 5);
+}
+
+void TestKeyboard::accentKeysLeaveReadOnlyFieldsAlone() {
+  QLineEdit* verdict = program->field("edEval");
+  QTest::keyClick(verdict, Qt::Key_3, Qt::AltModifier);
+  QCOMPARE(verdict->text(), QString());
+  // A plain digit, and Alt with a digit past the six, type no accented letter.
+  QLineEdit* answer = program->field("edAnswer");
+  QTest::keyClick(answer, Qt::Key_3);
+  QTest::keyClick(answer, Qt::Key_7, Qt::AltModifier);
+  QTest::keyClick(answer, Qt::Key_0, Qt::AltModifier);
+  QVERIFY(answer->text().startsWith(QStringLiteral("3")));
+  static const QRegularExpression accented(QStringLiteral("[éèëäöü]"));
+  QVERIFY(!answer->text().contains(accented));
+}
+
+void TestKeyboard::accentKeysWorkInTheInputBox() {
+  // The real input box, as "Konjugatioun" opens it: a verb with "ë" typed from the keyboard.
+  QtDialogs dialogs;
+  QTimer::singleShot(0, [] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QLineEdit* line = box->findChild<QLineEdit*>();
+    QVERIFY(line != nullptr);
+    QTest::keyClicks(line, QStringLiteral("sp"));
+    QTest::keyClick(line, Qt::Key_3, Qt::AltModifier);
+    QTest::keyClicks(line, QStringLiteral("llen"));
+    box->accept();
+  });
+  QCOMPARE(dialogs.askText(QStringLiteral("Lëtzeburgesch Verben"),
+                           QStringLiteral("Indikativ Präsens vu wellechem Verb"), QString()),
+           QStringLiteral("spëllen"));
+}
+
+void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
+  program->dialogs.answer(QStringLiteral("spillen"));
+  program->item("mExerciseConj")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(fConj));
+  fConj->activateWindow();
+  auto* close = fConj->findChild<QPushButton*>("btClose");
+  auto* grid = fConj->findChild<QTableWidget*>("sgConj");
+  auto* details = fConj->findChild<QPlainTextEdit*>("edVerbDetails");
+  QVERIFY(HasFocusSoon(close));
+
+  // Tab goes from component to component: the grid, the explanation, back to the button.
+  PressTab();
+  QVERIFY(HasFocusSoon(grid));
+  QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
+  QTest::keyClick(grid, Qt::Key_Down);
+  QTest::keyClick(grid, Qt::Key_Right);
+  QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
+  QCOMPARE(grid->currentItem()->text(), fConj->CellText(2, 2));
+  PressTab();
+  QVERIFY(HasFocusSoon(details));
+  // The explanation is read through a caret that the arrow keys move, from its first line on.
+  QCOMPARE(details->textCursor().position(), 0);
+  QTest::keyClick(details, Qt::Key_End);
+  QVERIFY(details->textCursor().position() > 0);
+  QCOMPARE(details->toPlainText(),
+           QStringLiteral("\"Spillen\" huet e regelméissegen Indikativ Präsens."));
+  PressTab();
+  QVERIFY(HasFocusSoon(close));
+  PressTab(Qt::ShiftModifier);
+  QVERIFY(HasFocusSoon(details));
+
+  // A new request starts again at the button and the first form.
+  program->dialogs.answer(QStringLiteral("spillen"));
+  program->item("mExerciseConj")->trigger();
+  QVERIFY(HasFocusSoon(close));
+  QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
+}
+
+void TestKeyboard::helpTextScrollsFromTheKeyboard() {
+  program->item("mHelpHelp")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(fHelp));
+  fHelp->activateWindow();
+  auto* close = fHelp->findChild<QPushButton*>("btClose");
+  auto* text = fHelp->findChild<QPlainTextEdit*>("Memo1");
+  QVERIFY(HasFocusSoon(close));
+  PressTab();
+  QVERIFY(HasFocusSoon(text));
+  QScrollBar* bar = text->verticalScrollBar();
+  QCOMPARE(bar->value(), 0);
+  QTest::keyClick(text, Qt::Key_PageDown);
+  const int afterOnePage = bar->value();
+  QVERIFY(afterOnePage > 0);
+  QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+  QVERIFY(text->textCursor().atEnd());
+  QVERIFY(bar->value() > afterOnePage);
+  QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+  QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+  QCOMPARE(bar->value(), 0);
+  // The text stays as it is: the keys move the caret only.
+  QCOMPARE(text->toPlainText(), HelpLines().join(QLatin1Char('\n')));
+  PressTab();
+  QVERIFY(HasFocusSoon(close));
+}
+
+void TestKeyboard::aboutNoticeOpensOnItsCrossAndEscapeCloses() {
+  auto* notice = program->main().findChild<QWidget*>("pnAbout");
+  program->item("mHelpAbout")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(notice));
+  auto* cross = notice->findChild<QAbstractButton*>("btClose");
+  QVERIFY(HasFocusSoon(cross));
+  QTest::keyClick(cross, Qt::Key_Escape);
+  QVERIFY(!notice->isVisible());
+  // Space on the cross closes it as a click does.
+  // The keyboard is back in the main window.
+  QTRY_COMPARE(QGuiApplication::focusWindow(), program->main().windowHandle());
+  program->item("mHelpAbout")->trigger();
+  QVERIFY(HasFocusSoon(cross));
+  QTest::keyClick(cross, Qt::Key_Space);
+  QVERIFY(!notice->isVisible());
+}
+
+void TestKeyboard::focusIsShownFromTheStart() {
+  // The style draws the focus of a button only in a window marked as reached by the keyboard.
+  QVERIFY(program->main().testAttribute(Qt::WA_KeyboardFocusChange));
+  program->dialogs.answer(QStringLiteral("spillen"));
+  program->item("mExerciseConj")->trigger();
+  QVERIFY(fConj->testAttribute(Qt::WA_KeyboardFocusChange));
+  program->item("mHelpHelp")->trigger();
+  QVERIFY(fHelp->testAttribute(Qt::WA_KeyboardFocusChange));
+  // Hidden and shown again, a window keeps the mark.
+  fHelp->hide();
+  fHelp->show();
+  QVERIFY(fHelp->testAttribute(Qt::WA_KeyboardFocusChange));
+}
+
+void TestKeyboard::menuReachedWithAltIsHighlighted() {
+  QMenuBar* bar = program->main().menuBar();
+  QAction* first = bar->actions().constFirst();
+  const QRect entry = bar->actionGeometry(first);
+  const QColor highlight = bar->palette().color(QPalette::Highlight);
+  auto highlighted = [&] {
+    const QImage image = bar->grab(entry).toImage();
+    return image.pixelColor(image.width() / 2, image.height() - 3) == highlight;
+  };
+  QVERIFY(!highlighted());
+  // Alt pressed and released alone leads the keyboard to the menu bar.
+  QTest::keyPress(&program->main(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(&program->main(), Qt::Key_Alt);
+  QVERIFY(HasFocusSoon(bar));
+  QCOMPARE(bar->activeAction(), first);
+  QVERIFY(highlighted());
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,33 @@
+// What a screen reader needs beyond Qt's defaults: the roles of the program's own windows, menu
+// items that are reported with their check state, and announcements of what changes on the
+// screen while the keyboard focus stays where it is.
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QWidget>
+
+class QMenu;
+
+// Gives `widget` the accessible role `role` in place of the one Qt gives its class. Must be called
+// before a screen reader first asks for the widget, that is, in its constructor.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Reports the checkable items of `menu` as check boxes with their state, so that a screen reader
+// says "not checked" as well as "checked". Qt 6.4 reports a checkable menu item as a plain one and
+// passes on its check mark only when it is set. Call it before the menu is first shown.
+void ReportCheckItems(QMenu* menu);
+
+// An announcement line that only a screen reader perceives. Each Announce hands the text to the
+// screen reader as a notification, spoken at once, wherever the focus is; nothing is drawn.
+class TAnnouncer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TAnnouncer(QWidget* parent);
+
+  // Hands `text` to the screen reader, even when it is the same as the last one.
+  void Announce(const QString& text);
+  // The last text announced.
+  QString Text() const { return accessibleName(); }
+};
