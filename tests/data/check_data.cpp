@@ -515,11 +515,12 @@ int main(int argc, char** argv) {
       Fail("allow-list: stale line " + entry.verb + " " + entry.person + " " + entry.form +
            " (no such deviation)");
   if (allowedVerbs.size() * 100 > verbs.size() * kAllowedShare)
-    Fail("allow-list: " + std::to_string(allowedVerbs.size()) + " verbs deviate, more than " +
-         std::to_string(kAllowedShare) + "% of " + std::to_string(verbs.size()));
+    Fail("allow-list: the deviations concern " + std::to_string(allowedVerbs.size()) + " of the " +
+         std::to_string(verbs.size()) + " verbs, more than " + std::to_string(kAllowedShare) + "%");
   if (allowances.size() * 100 > checked * kAllowedShare)
-    Fail("allow-list: " + std::to_string(allowances.size()) + " lines, more than " +
-         std::to_string(kAllowedShare) + "% of the " + std::to_string(checked) + " forms checked");
+    Fail("allow-list: " + std::to_string(allowances.size()) + " lines for the " +
+         std::to_string(checked) + " forms checked, more than " + std::to_string(kAllowedShare) +
+         "%");
 
   std::cout << verbs.size() << " verbs with " << translationPairs
             << " different pairs of translations, " << irregulars.SectionCount()
