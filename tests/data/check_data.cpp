@@ -402,7 +402,10 @@ int main(int argc, char** argv) {
   ParseVerbs(verbsText, verbs);
   std::size_t index = 0;
   int lineNo = 0;
-  std::map<std::string, std::string> written;  // joined infinitive -> Verb field
+  // An infinitive may stand twice only as two pronominal verbs, one with the dative reflexive and
+  // one with the accusative ("ech stelle mir eppes vir", "ech stelle mech vir"): their forms
+  // differ.
+  std::map<std::string, std::vector<const TVerb*>> written;  // joined infinitive -> records
   for (const std::string& line : SplitLines(verbsText)) {
     ++lineNo;
     if (line.empty() || line[0] == '#') continue;
@@ -413,9 +416,14 @@ int main(int argc, char** argv) {
     const TVerb& record = verbs[index++];
     CheckLineShape(line, record, lineNo);
     const std::string joined = FormatInfinitive(record.Verb, "");
-    if (const auto [it, fresh] = written.emplace(joined, record.Verb); !fresh)
-      Fail("verbes.txt: the infinitive " + joined + " is listed twice (" + it->second + ", " +
-           record.Verb + ")");
+    for (const TVerb* other : written[joined]) {
+      const bool reflexivesDiffer = record.Usage == "P" && other->Usage == "P" &&
+                                    (record.ReflexiveCase == "D") != (other->ReflexiveCase == "D");
+      if (!reflexivesDiffer)
+        Fail("verbes.txt: the infinitive " + joined + " is listed twice (" + other->Verb + ", " +
+             record.Verb + ") without a dative and an accusative reflexive to tell them apart");
+    }
+    written[joined].push_back(&record);
   }
 
   Hunspell german((germanBase + ".aff").c_str(), (germanBase + ".dic").c_str());
