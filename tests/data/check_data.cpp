@@ -5,10 +5,11 @@
 // line that no longer matches a difference, fails the check.
 //
 // The translations are what a learner reads when the exercise hides the infinitive, so no two
-// verbs may share both of them, and every German and French word must be known to the German and
-// French spelling dictionaries.
+// verbs may share both of them, no two verbs may share a German meaning unless the pair is listed
+// as kept apart on purpose, with its reason, and every German and French word must be known to the
+// German and French spelling dictionaries.
 //
-// Usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE FRENCH_BASE
+// Usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE FRENCH_BASE KEPT_APART
 // where each *_BASE is the path of a Hunspell .aff / .dic pair without the extension.
 #include <array>
 #include <filesystem>
@@ -133,6 +134,30 @@ void CheckLineShape(const std::string& line, const TVerb& record, int lineNo) {
   }
 }
 
+// The lines of a tab-separated list that are not empty and not comments ("#"), each cut into its
+// cells. A line without exactly `count` cells, or with an empty last cell (the reason), fails the
+// check with `expected` in its message and is left out.
+std::vector<std::vector<std::string>> ReadTabbedList(const std::string& path, std::size_t count,
+                                                     const std::string& name,
+                                                     const std::string& expected) {
+  std::vector<std::vector<std::string>> rows;
+  int lineNo = 0;
+  for (const std::string& line : SplitLines(ReadFile(path))) {
+    ++lineNo;
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cells;
+    std::stringstream fields(line);
+    for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
+    if (cells.size() != count || cells.back().empty()) {
+      Fail(name + " line " + std::to_string(lineNo) + ": expected " + expected +
+           " separated by tabs");
+      continue;
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
 struct TAllowance {
   std::string verb;
   std::string person;
@@ -143,20 +168,23 @@ struct TAllowance {
 
 std::vector<TAllowance> ReadAllowList(const std::string& path) {
   std::vector<TAllowance> list;
-  int lineNo = 0;
-  for (const std::string& line : SplitLines(ReadFile(path))) {
-    ++lineNo;
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cells;
-    std::stringstream fields(line);
-    for (std::string cell; std::getline(fields, cell, '\t');) cells.push_back(cell);
-    if (cells.size() != 4 || cells[3].empty()) {
-      Fail("allow-list line " + std::to_string(lineNo) +
-           ": expected verb, person, form and reason separated by tabs");
-      continue;
-    }
+  for (const auto& cells : ReadTabbedList(path, 4, "allow-list", "verb, person, form and reason"))
     list.push_back({cells[0], cells[1], cells[2], cells[3]});
-  }
+  return list;
+}
+
+// Two verbs that share a German meaning on purpose, and why the learner can still tell them apart.
+struct TKeptApart {
+  std::string first;
+  std::string second;
+  std::string reason;
+  bool used = false;
+};
+
+std::vector<TKeptApart> ReadKeptApart(const std::string& path) {
+  std::vector<TKeptApart> list;
+  for (const auto& cells : ReadTabbedList(path, 3, "kept-apart list", "two verbs and a reason"))
+    list.push_back({cells[0], cells[1], cells[2]});
   return list;
 }
 
@@ -253,10 +281,40 @@ std::vector<std::string> TranslationWords(std::string_view text) {
   return words;
 }
 
+// The meanings of a translation: the text without its notes in parentheses, cut at commas, each
+// part without its surrounding blanks ("aufhören, aufhalten (Auto)" gives "aufhören" and
+// "aufhalten").
+std::vector<std::string> Meanings(std::string_view text) {
+  std::vector<std::string> meanings;
+  std::string meaning;
+  int depth = 0;
+  const auto close = [&] {
+    const std::size_t begin = meaning.find_first_not_of(' ');
+    if (begin != std::string::npos)
+      meanings.push_back(meaning.substr(begin, meaning.find_last_not_of(' ') + 1 - begin));
+    meaning.clear();
+  };
+  for (const char c : text) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (depth > 0) --depth;
+    } else if (depth == 0 && c == ',') {
+      close();
+    } else if (depth == 0) {
+      meaning += c;
+    }
+  }
+  close();
+  return meanings;
+}
+
 // With the infinitive hidden, the learner has only the two translations to go by: two verbs that
-// share both cannot be told apart. Each translation's words must be spelled right. Returns the
-// number of different pairs of translations.
-std::size_t CheckTranslations(const TVerbs& verbs, Hunspell& german, Hunspell& french) {
+// share both cannot be told apart, and two that share a German meaning only when their French
+// says plainly which is which, as the kept-apart list records pair by pair. Each translation's
+// words must be spelled right. Returns the number of different pairs of translations.
+std::size_t CheckTranslations(const TVerbs& verbs, Hunspell& german, Hunspell& french,
+                              std::vector<TKeptApart>& keptApart) {
   const auto checkSpelling = [](const TVerb& verb, const std::string& text, Hunspell& speller,
                                 const std::string& language) {
     for (const std::string& word : TranslationWords(text))
@@ -273,20 +331,51 @@ std::size_t CheckTranslations(const TVerbs& verbs, Hunspell& german, Hunspell& f
     checkSpelling(verb, verb.German, german, "German");
     checkSpelling(verb, verb.French, french, "French");
   }
+
+  std::map<std::string, std::vector<std::string>> byMeaning;  // German meaning -> verbs
+  for (const TVerb& verb : verbs) {
+    const std::vector<std::string> meanings = Meanings(verb.German);
+    for (const std::string& meaning : std::set<std::string>(meanings.begin(), meanings.end()))
+      byMeaning[meaning].push_back(verb.Verb);
+  }
+  for (const auto& [meaning, sharing] : byMeaning) {
+    for (std::size_t i = 0; i < sharing.size(); ++i) {
+      for (std::size_t j = i + 1; j < sharing.size(); ++j) {
+        const std::string& a = sharing[i];
+        const std::string& b = sharing[j];
+        bool kept = false;
+        for (TKeptApart& entry : keptApart) {
+          if ((entry.first == a && entry.second == b) || (entry.first == b && entry.second == a)) {
+            entry.used = true;
+            kept = true;
+          }
+        }
+        if (!kept)
+          Fail("verbes.txt: " + a + " and " + b + " share the German meaning \"" + meaning +
+               "\"; a learner cannot tell which is asked unless the French says it plainly and "
+               "the pair is kept apart on purpose");
+      }
+    }
+  }
+  for (const TKeptApart& entry : keptApart)
+    if (!entry.used)
+      Fail("kept-apart list: stale line " + entry.first + " " + entry.second +
+           " (no German meaning shared)");
   return seen.size();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
+  if (argc != 8) {
     std::cerr << "usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE "
-                 "FRENCH_BASE\n";
+                 "FRENCH_BASE KEPT_APART\n";
     return 2;
   }
   const std::string verbsPath = argv[1], irregularsPath = argv[2], dictBase = argv[3],
-                    allowPath = argv[4], germanBase = argv[5], frenchBase = argv[6];
-  for (const std::string& path : {verbsPath, irregularsPath, allowPath}) {
+                    allowPath = argv[4], germanBase = argv[5], frenchBase = argv[6],
+                    keptApartPath = argv[7];
+  for (const std::string& path : {verbsPath, irregularsPath, allowPath, keptApartPath}) {
     if (!std::filesystem::exists(path)) {
       std::cerr << "FAIL: missing " << path << '\n';
       return 1;
@@ -313,7 +402,10 @@ int main(int argc, char** argv) {
   ParseVerbs(verbsText, verbs);
   std::size_t index = 0;
   int lineNo = 0;
-  std::map<std::string, std::string> written;  // joined infinitive -> Verb field
+  // An infinitive may stand twice only as two pronominal verbs, one with the dative reflexive and
+  // one with the accusative ("ech stelle mir eppes vir", "ech stelle mech vir"): their forms
+  // differ.
+  std::map<std::string, std::vector<const TVerb*>> written;  // joined infinitive -> records
   for (const std::string& line : SplitLines(verbsText)) {
     ++lineNo;
     if (line.empty() || line[0] == '#') continue;
@@ -324,14 +416,20 @@ int main(int argc, char** argv) {
     const TVerb& record = verbs[index++];
     CheckLineShape(line, record, lineNo);
     const std::string joined = FormatInfinitive(record.Verb, "");
-    if (const auto [it, fresh] = written.emplace(joined, record.Verb); !fresh)
-      Fail("verbes.txt: the infinitive " + joined + " is listed twice (" + it->second + ", " +
-           record.Verb + ")");
+    for (const TVerb* other : written[joined]) {
+      const bool reflexivesDiffer = record.Usage == "P" && other->Usage == "P" &&
+                                    (record.ReflexiveCase == "D") != (other->ReflexiveCase == "D");
+      if (!reflexivesDiffer)
+        Fail("verbes.txt: the infinitive " + joined + " is listed twice (" + other->Verb + ", " +
+             record.Verb + ") without a dative and an accusative reflexive to tell them apart");
+    }
+    written[joined].push_back(&record);
   }
 
   Hunspell german((germanBase + ".aff").c_str(), (germanBase + ".dic").c_str());
   Hunspell french((frenchBase + ".aff").c_str(), (frenchBase + ".dic").c_str());
-  const std::size_t translationPairs = CheckTranslations(verbs, german, french);
+  std::vector<TKeptApart> keptApart = ReadKeptApart(keptApartPath);
+  const std::size_t translationPairs = CheckTranslations(verbs, german, french, keptApart);
 
   // Shape of irreguliers.txt: every irregular verb finds its six forms under its base verb, and
   // every section serves a listed verb.
@@ -425,11 +523,12 @@ int main(int argc, char** argv) {
       Fail("allow-list: stale line " + entry.verb + " " + entry.person + " " + entry.form +
            " (no such deviation)");
   if (allowedVerbs.size() * 100 > verbs.size() * kAllowedShare)
-    Fail("allow-list: " + std::to_string(allowedVerbs.size()) + " verbs deviate, more than " +
-         std::to_string(kAllowedShare) + "% of " + std::to_string(verbs.size()));
+    Fail("allow-list: the deviations concern " + std::to_string(allowedVerbs.size()) + " of the " +
+         std::to_string(verbs.size()) + " verbs, more than " + std::to_string(kAllowedShare) + "%");
   if (allowances.size() * 100 > checked * kAllowedShare)
-    Fail("allow-list: " + std::to_string(allowances.size()) + " lines, more than " +
-         std::to_string(kAllowedShare) + "% of the " + std::to_string(checked) + " forms checked");
+    Fail("allow-list: " + std::to_string(allowances.size()) + " lines for the " +
+         std::to_string(checked) + " forms checked, more than " + std::to_string(kAllowedShare) +
+         "%");
 
   std::cout << verbs.size() << " verbs with " << translationPairs
             << " different pairs of translations, " << irregulars.SectionCount()

@@ -8,7 +8,7 @@ dir=$2
 expected=$(grep -v '^#' "$dir/expected.txt")
 
 output=$("$check" "$dir/verbes.txt" "$dir/irreguliers.txt" "$3" "$dir/allowlist.txt" "$4" "$5" \
-  2>&1 >/dev/null)
+  "$dir/kept-apart.txt" 2>&1 >/dev/null)
 status=$?
 actual=$(grep '^FAIL: ' <<<"$output")
 if [[ $status -ne 1 || "$actual" != "$expected" ]]; then

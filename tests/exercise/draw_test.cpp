@@ -151,7 +151,9 @@ TEST(DrawQuestion, NeverAsksAnIrregularFormThatIsNotGiven) {
   for (int i = 0; i < 300; ++i) {
     const TQuestion question = *DrawQuestion(verbs, {}, forms, random).Question;
     ASSERT_NE(question.VerbIndex, 1u);
-    if (question.VerbIndex == 2) ASSERT_EQ(question.Number, "singulier");
+    if (question.VerbIndex == 2) {
+      ASSERT_EQ(question.Number, "singulier");
+    }
   }
 }
 
