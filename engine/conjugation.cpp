@@ -10,8 +10,6 @@ namespace {
 
 // The reflexive pronouns in the dative: "mech" and "dech" become "mir" and "dir".
 constexpr TPersonTable kDativeReflexivePronouns{{"mir", "dir", "sech", "äis", "iech", "sech"}};
-// The keys of the irregular forms of each person.
-constexpr TPersonTable kIrregularKeys{{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"}};
 // The cells of the persons that an impersonal verb does not have.
 constexpr std::string_view kAbsentCell = "------";
 
@@ -62,7 +60,7 @@ class TPreparedVerb {
       for (int n = 1; n <= 2; ++n) {
         for (int person = 1; person <= 3; ++person) {
           std::string& form = irregularForms_[n - 1][person - 1];
-          form = irregulars.ReadString(base, kIrregularKeys(n, person), "");
+          form = irregulars.ReadString(base, IrregularKeys(n, person), "");
           if (verb.PrefixKind == "I") form.insert(0, NRuleCut(prefix_, form));
         }
       }
@@ -156,9 +154,13 @@ class TPreparedVerb {
 
 }  // namespace
 
+std::string_view IrregularSection(const TVerb& verb) {
+  return SplitAtPrefix(verb).Base;
+}
+
 std::string IrregularForm(const TVerb& verb, int n, int person, const TIrregularForms& irregulars) {
-  return irregulars.ReadString(SplitAtPrefix(verb).Base,
-                               kIrregularKeys(std::clamp(n, 1, 2), std::clamp(person, 1, 3)), "");
+  return irregulars.ReadString(IrregularSection(verb),
+                               IrregularKeys(std::clamp(n, 1, 2), std::clamp(person, 1, 3)), "");
 }
 
 bool IsImpersonal(const TVerb& verb) {

@@ -74,3 +74,11 @@ std::string ReadFileBytes(const std::string& path) {
   }
   return bytes;
 }
+
+std::optional<std::string> ReadFileBytesIfPresent(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+    return std::nullopt;
+  }
+  return ReadFileBytes(path);
+}

@@ -1,6 +1,7 @@
 // Reading a whole data file, with the standard messages for what goes wrong.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,3 +31,7 @@ std::string IoErrorMessage(int error);
 // cannot be opened or read, or is not a regular file: a folder, a named pipe or a device gives
 // "Access denied".
 std::string ReadFileBytes(const std::string& path);
+
+// The same, but nothing when there is no file at `path` (nor the folder it names): for a file that
+// may be left out.
+std::optional<std::string> ReadFileBytesIfPresent(const std::string& path);

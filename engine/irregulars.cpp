@@ -1,9 +1,6 @@
 #include "irregulars.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "fileio.h"
 
@@ -52,8 +49,10 @@ TIrregularForms TIrregularForms::Parse(std::string_view input) {
   };
 
   bool inSection = false;  // lines before the first header belong to no section
+  std::size_t lineNo = 0;
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    ++lineNo;
     std::size_t end = bytes.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = bytes.size();
     const std::string_view line = Trim(bytes.substr(pos, end - pos));
@@ -66,6 +65,7 @@ TIrregularForms TIrregularForms::Parse(std::string_view input) {
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       // The name is kept as written: blanks inside the brackets belong to it.
       forms.sectionNames_.push_back(spanOf(line.substr(1, line.size() - 2)));
+      forms.sectionLines_.push_back(lineNo);
       inSection = true;
       continue;
     }
@@ -73,8 +73,8 @@ TIrregularForms TIrregularForms::Parse(std::string_view input) {
     if (!inSection || equals == std::string_view::npos) continue;
     const std::string_view key = Trim(line.substr(0, equals));
     if (key.empty()) continue;  // an empty key is never sought
-    forms.entries_.push_back(
-        {forms.sectionNames_.size() - 1, spanOf(key), spanOf(Trim(line.substr(equals + 1)))});
+    forms.entries_.push_back({forms.sectionNames_.size() - 1, spanOf(key),
+                              spanOf(Trim(line.substr(equals + 1))), lineNo});
   }
 
   // Sorted indexes for the look-up; stable sorting keeps the first of equal names in front.
@@ -98,12 +98,10 @@ TIrregularForms TIrregularForms::Parse(std::string_view input) {
 }
 
 TIrregularForms TIrregularForms::Load(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
-    return TIrregularForms();  // no file, no irregular forms: not an error
-  }
   try {
-    return Parse(ReadFileBytes(path));
+    // No file, no irregular forms: not an error.
+    const std::optional<std::string> bytes = ReadFileBytesIfPresent(path);
+    return bytes ? Parse(*bytes) : TIrregularForms();
   } catch (const EInOutError& error) {
     throw EInOutError(path + ": " + error.what(), path);
   }
@@ -111,30 +109,45 @@ TIrregularForms TIrregularForms::Load(const std::string& path) {
 
 std::string TIrregularForms::ReadString(std::string_view section, std::string_view key,
                                         std::string_view defaultValue) const {
-  if (!CanMatch(section) || !CanMatch(key)) return std::string(defaultValue);
+  const std::optional<TFoundValue> found = Find(section, key);
+  return std::string(found ? found->Value : defaultValue);
+}
 
-  // Only the first section of that name is searched, even when a later one has the key.
+std::optional<std::size_t> TIrregularForms::FindSection(std::string_view section) const {
+  if (!CanMatch(section)) return std::nullopt;
+  // Only the first section of that name is ever searched, even when a later one has the key.
   const auto sectionAt = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), section,
                                           [&](std::size_t i, std::string_view name) {
                                             return CompareFolded(Text(sectionNames_[i]), name) < 0;
                                           });
   if (sectionAt == sectionIndex_.end() ||
       CompareFolded(Text(sectionNames_[*sectionAt]), section) != 0) {
-    return std::string(defaultValue);
+    return std::nullopt;
   }
-  const std::size_t wanted = *sectionAt;
+  return *sectionAt;
+}
+
+std::optional<TIrregularForms::TFoundValue> TIrregularForms::Find(std::string_view section,
+                                                                  std::string_view key) const {
+  const std::optional<std::size_t> wanted = FindSection(section);
+  if (!wanted || !CanMatch(key)) return std::nullopt;
 
   // In it, the first key of that name wins.
   const auto entryAt = std::lower_bound(entryIndex_.begin(), entryIndex_.end(), key,
                                         [&](std::size_t i, std::string_view name) {
                                           const Entry& entry = entries_[i];
-                                          if (entry.section != wanted)
-                                            return entry.section < wanted;
+                                          if (entry.section != *wanted)
+                                            return entry.section < *wanted;
                                           return CompareFolded(Text(entry.key), name) < 0;
                                         });
-  if (entryAt == entryIndex_.end() || entries_[*entryAt].section != wanted ||
+  if (entryAt == entryIndex_.end() || entries_[*entryAt].section != *wanted ||
       CompareFolded(Text(entries_[*entryAt].key), key) != 0) {
-    return std::string(defaultValue);
+    return std::nullopt;
   }
-  return std::string(Text(entries_[*entryAt].value));
+  const Entry& entry = entries_[*entryAt];
+  return TFoundValue{Text(entry.value), entry.line};
+}
+
+TIrregularForms::TSectionHeader TIrregularForms::Section(std::size_t index) const {
+  return {Text(sectionNames_[index]), sectionLines_[index]};
 }

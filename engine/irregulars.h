@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,26 @@ class TIrregularForms {
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultValue) const;
 
+  // A value as a look-up finds it, and the 1-based line of the file it stands on.
+  struct TFoundValue {
+    std::string_view Value;
+    std::size_t Line = 0;
+  };
+  // What ReadString finds under `section` and `key`; nothing where it gives the default.
+  std::optional<TFoundValue> Find(std::string_view section, std::string_view key) const;
+
+  // The number of the section that a look-up of `section` searches (the first of that name, in
+  // file order from 0), or nothing when there is none.
+  std::optional<std::size_t> FindSection(std::string_view section) const;
+
+  // Section number `index` (from 0, in file order): its name as written and the 1-based line of
+  // its header.
+  struct TSectionHeader {
+    std::string_view Name;
+    std::size_t Line = 0;
+  };
+  TSectionHeader Section(std::size_t index) const;
+
   std::size_t SectionCount() const { return sectionNames_.size(); }
 
  private:
@@ -37,6 +58,7 @@ class TIrregularForms {
   struct Entry {
     std::size_t section;
     Span key, value;
+    std::size_t line;
   };
   std::string_view Text(Span span) const {
     return std::string_view(bytes_).substr(span.start, span.length);
@@ -44,6 +66,7 @@ class TIrregularForms {
 
   std::string bytes_;
   std::vector<Span> sectionNames_;         // in file order
+  std::vector<std::size_t> sectionLines_;  // the line of each section's header
   std::vector<Entry> entries_;             // in file order
   std::vector<std::size_t> sectionIndex_;  // sections sorted by folded name, file order kept
   std::vector<std::size_t> entryIndex_;    // entries sorted by section, then folded key

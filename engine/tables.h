@@ -42,6 +42,8 @@ inline constexpr TOneBasedTable<2> MixBox{{"mix", "box"}};
 inline constexpr TPersonTable Pronouns{{"ech", "du", "hien", "mir", "dir", "si"}};
 inline constexpr TPersonTable ReflexivePronouns{{"mech", "dech", "sech", "äis", "iech", "sech"}};
 inline constexpr TPersonTable Endings{{"en", "s", "t", "en", "t", "en"}};
+// The keys of "irreguliers.txt" that hold the form of each person.
+inline constexpr TPersonTable IrregularKeys{{"sg1", "sg2", "sg3", "pl1", "pl2", "pl3"}};
 
 // Tried in this order: a short prefix that begins a longer one comes first.
 inline constexpr TOneBasedTable<16> InseparablePrefixes{{"be", "ent", "ënner", "er", "ge", "iwwer",

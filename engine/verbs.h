@@ -1,11 +1,15 @@
 // The verb record, the verb list and the reader of "verbes.txt".
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fileio.h"
+#include "utf8.h"
 
 // One verb of the list. The four flags hold zero or one byte: the first byte of the character in
 // their column. They are compared with flag letters byte for byte.
@@ -28,6 +32,85 @@ using TVerbs = std::vector<TVerb>;
 
 // `text` without its trailing blanks (U+0020 only; tabs and leading blanks stay).
 std::string TrimRightSpaces(std::string_view text);
+
+// Column numbers (1-based, in letters) of a line of "verbes.txt", and the widths of its fields.
+inline constexpr std::size_t kVerbColumn = 1, kVerbWidth = 20;
+inline constexpr std::size_t kUsageColumn = 21, kReflexiveColumn = 22;
+inline constexpr std::size_t kPrefixColumn = 26, kConjugationColumn = 27;
+inline constexpr std::size_t kGermanColumn = 31, kGermanWidth = 20;
+inline constexpr std::size_t kFrenchColumn = 51, kFrenchWidth = 25;
+inline constexpr std::size_t kMetaphonyColumn = 76;
+
+// Byte offsets where the columns 1 to 76 of one line start; a column beyond the end of the line
+// starts at the line's end. Only the first 76 letters are scanned, so a long line costs nothing
+// more here. The line must outlive the object.
+class TVerbColumns {
+ public:
+  explicit TVerbColumns(std::string_view line) : line_(line) {
+    std::size_t pos = 0;
+    for (std::size_t column = 1; column <= kMetaphonyColumn; ++column) {
+      offsets_[column] = pos;
+      pos += LetterSize(line, pos);  // 0 past the end of the line
+    }
+  }
+
+  // The letters from `column` on, at most `width` of them (all to the end when width is 0).
+  std::string_view Field(std::size_t column, std::size_t width = 0) const {
+    const std::size_t start = offsets_[column];
+    const std::size_t end = width == 0 ? line_.size() : offsets_[column + width];
+    return line_.substr(start, end - start);
+  }
+
+  // The first byte of the letter in `column`, or nothing when the line is shorter.
+  std::string Flag(std::size_t column) const {
+    const std::size_t start = offsets_[column];
+    return start < line_.size() ? std::string(1, line_[start]) : std::string();
+  }
+
+  // The whole letter in `column` (1 to 76), or nothing when the line is shorter.
+  std::string_view Letter(std::size_t column) const {
+    return line_.substr(offsets_[column], LetterSize(line_, offsets_[column]));
+  }
+
+ private:
+  std::string_view line_;
+  std::array<std::size_t, kMetaphonyColumn + 1 + 1> offsets_{};
+};
+
+// The part of a verb list that is read: a byte 26 (Ctrl-Z) ends it.
+std::string_view ReadablePart(std::string_view bytes);
+
+// Calls `onLine` with each line of `bytes` in order, without its line end: a line ends at CR LF,
+// LF or a lone CR, and the last one needs no line end. Empty lines and comments included.
+template <typename OnLine>
+void ForEachLine(std::string_view bytes, OnLine onLine) {
+  // Each of CR and LF is found with memchr, far faster than a byte loop, and only searched again
+  // once the reading has passed it, so that a file of lone CRs (or LFs) is not searched to its
+  // end for every line.
+  std::size_t nextLf = std::min(bytes.find('\n'), bytes.size());
+  std::size_t nextCr = std::min(bytes.find('\r'), bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    if (nextLf < pos) nextLf = std::min(bytes.find('\n', pos), bytes.size());
+    if (nextCr < pos) nextCr = std::min(bytes.find('\r', pos), bytes.size());
+    const std::size_t end = std::min(nextLf, nextCr);
+    const std::string_view line = bytes.substr(pos, end - pos);
+    pos = end;
+    if (pos < bytes.size()) {
+      pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
+    }
+    onLine(line);
+  }
+}
+
+// Whether the reader makes a record of `line`: an empty line and a comment (first byte "#") are
+// skipped; every other line is a verb, even one of blanks only.
+inline bool IsDataLine(std::string_view line) {
+  return !line.empty() && line.front() != '#';
+}
+
+// The record of one data line.
+TVerb ParseVerbLine(std::string_view line);
 
 // Parses the bytes of a verb list and appends one record per data line to `verbs`.
 void ParseVerbs(std::string_view bytes, TVerbs& verbs);

@@ -4,6 +4,7 @@
 //
 // Output, one line per input line, tab-separated: the text, then "ignored" for a text shorter
 // than 4 bytes; otherwise the category and the six cells (singular persons 1-3, plural 1-3).
+// With --check it reads no verbs but checks the two files and reports what it finds in them.
 #include <getopt.h>
 
 #include <cstdio>
@@ -15,18 +16,23 @@
 #include "analysis.h"
 #include "conjugation.h"
 #include "irregulars.h"
+#include "listcheck.h"
 #include "verbs.h"
 
 namespace {
 
 constexpr const char* kProgram = "tarvelon-conjugate";
 constexpr const char* kUsage = R"(Usage: tarvelon-conjugate [--data DIR]
+  or:  tarvelon-conjugate --check [--data DIR]
 Conjugates Luxembourgish verbs in the present indicative: one verb per line on
 standard input, one line of forms per verb on standard output.
 
   --data DIR   read verbes.txt and irreguliers.txt from DIR instead of the
                working directory (the package installs them in
                )" TARVELON_PACKAGE_DATA_DIR R"()
+  --check      conjugate nothing: check verbes.txt and irreguliers.txt and
+               report each place the program would misread, one line each
+               (FILE:LINE:COLUMN: message), then a summary line
   --help       show this help and exit
   --version    show the version and exit
 
@@ -35,8 +41,9 @@ shorter than 4 bytes; otherwise its category (listed, ieren-loan, prefixed or
 unclear) and its six forms with their pronouns, singular persons 1-3 and plural
 persons 1-3. Without irreguliers.txt the forms of irregular verbs are empty.
 
-Exit status: 0 when every line was conjugated, 1 when a data file cannot be
-read, 2 for a wrong command line.
+Exit status: 0 when every line was conjugated, or the check found nothing;
+1 when a data file cannot be read, or the check found a problem; 2 for a wrong
+command line.
 )";
 
 constexpr const char* kVersionNotice =
@@ -91,6 +98,29 @@ class TLineReader {
   bool atEnd_ = false;
 };
 
+// Reports the problems of the verb list at `verbesPath` and its irregular forms at
+// `irregularsPath` (which may be missing) on standard output, then a summary line. Status 0 when
+// there are none, 1 when there are. Throws EInOutError when a file cannot be read.
+int CheckFiles(const std::string& verbesPath, const std::string& irregularsPath) {
+  const std::string verbes = ReadFileBytes(verbesPath);
+  const std::string irregulars = ReadFileBytesIfPresent(irregularsPath).value_or("");
+  const TListReport report = CheckVerbList(verbes, irregulars);
+  for (const TListProblem& problem : report.Problems) {
+    std::cout << (problem.File == TListFile::Verbs ? verbesPath : irregularsPath) << ':'
+              << problem.Line << ':' << problem.Column << ": " << problem.Message << '\n';
+  }
+  const std::size_t count = report.Problems.size();
+  std::cout << "checked " << report.VerbCount << (report.VerbCount == 1 ? " verb" : " verbs")
+            << " and " << report.SectionCount
+            << (report.SectionCount == 1 ? " irregular section: " : " irregular sections: ");
+  if (count == 0) {
+    std::cout << "no problem found\n";
+  } else {
+    std::cout << count << (count == 1 ? " problem" : " problems") << " found\n";
+  }
+  return count == 0 ? 0 : 1;
+}
+
 // A wrong command line: one line saying what is wrong and the usual hint, status 2.
 int CommandLineError(const std::string& problem) {
   std::cerr << kProgram << ": " << problem << "\nTry '" << kProgram
@@ -101,14 +131,16 @@ int CommandLineError(const std::string& problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  enum { kHelp = 256, kVersion, kData };
+  enum { kHelp = 256, kVersion, kData, kCheck };
   static const option kOptions[] = {{"help", no_argument, nullptr, kHelp},
                                     {"version", no_argument, nullptr, kVersion},
                                     {"data", required_argument, nullptr, kData},
+                                    {"check", no_argument, nullptr, kCheck},
                                     {nullptr, 0, nullptr, 0}};
   // The data files are named relative to the working directory unless --data names a folder.
   std::filesystem::path dataDir;
   bool dataGiven = false;
+  bool check = false;
   opterr = 0;  // the messages below name the program, not the path it was started by
   for (;;) {
     const int previous = optind;
@@ -126,6 +158,9 @@ int main(int argc, char** argv) {
         dataDir = optarg;
         dataGiven = true;
         break;
+      case kCheck:
+        check = true;
+        break;
       case ':':
         return CommandLineError("option '" + std::string(argv[previous]) +
                                 "' requires an argument");
@@ -138,13 +173,17 @@ int main(int argc, char** argv) {
     }
   }
   if (optind < argc) {
-    return CommandLineError("unexpected argument '" + std::string(argv[optind]) +
-                            "' (the verbs are read from standard input)");
+    return CommandLineError("unexpected argument '" + std::string(argv[optind]) + "'" +
+                            (check ? "" : " (the verbs are read from standard input)"));
   }
 
   TVerbs verbs;
   TIrregularForms irregulars;
   try {
+    if (check) {
+      return CheckFiles((dataDir / VerbsFileName).string(),
+                        (dataDir / IrregularsFileName).string());
+    }
     LoadVerbsFile((dataDir / VerbsFileName).string(), verbs);
     irregulars = TIrregularForms::Load((dataDir / IrregularsFileName).string());
   } catch (const EInOutError& error) {

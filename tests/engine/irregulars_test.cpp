@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "support/tempdir.h"
@@ -102,6 +103,33 @@ TEST(IrregularForms, DefaultOnlyWhenNotFound) {
   EXPECT_EQ(reader.ReadString("hunn", "pl2", "dflt"), "dflt");
   EXPECT_EQ(reader.ReadString("sinn", "sg1", "dflt"), "dflt");
   EXPECT_EQ(reader.ReadString("", "sg1", "dflt"), "dflt");
+}
+
+// What the list check needs to point at: the section a look-up searches, and the lines of
+// sections and values, numbered as the lines are cut (a byte-order mark changes nothing).
+TEST(IrregularForms, FindTellsWhereAValueStands) {
+  const TIrregularForms reader = TIrregularForms::Parse(
+      "\xEF\xBB\xBF; forms\r\n[hunn]\r\n\r\n  sg1 = hunn\rsg2=\n[HUNN]\nsg3=huet\n[sinn]");
+  ASSERT_EQ(reader.SectionCount(), 3u);
+  EXPECT_EQ(reader.Section(0).Name, "hunn");
+  EXPECT_EQ(reader.Section(0).Line, 2u);
+  EXPECT_EQ(reader.Section(1).Name, "HUNN");
+  EXPECT_EQ(reader.Section(1).Line, 6u);
+  EXPECT_EQ(reader.Section(2).Line, 8u);
+  EXPECT_EQ(reader.FindSection("Hunn"), 0u);
+  EXPECT_EQ(reader.FindSection("sinn"), 2u);
+  EXPECT_EQ(reader.FindSection("goen"), std::nullopt);
+
+  const auto sg1 = reader.Find("HUNN", "SG1");
+  ASSERT_TRUE(sg1.has_value());
+  EXPECT_EQ(sg1->Value, "hunn");
+  EXPECT_EQ(sg1->Line, 4u);
+  const auto sg2 = reader.Find("hunn", "sg2");
+  ASSERT_TRUE(sg2.has_value());
+  EXPECT_EQ(sg2->Value, "");
+  EXPECT_EQ(sg2->Line, 5u);
+  // Only the first section of a name is searched.
+  EXPECT_EQ(reader.Find("hunn", "sg3"), std::nullopt);
 }
 
 TEST(IrregularForms, EmptyReader) {

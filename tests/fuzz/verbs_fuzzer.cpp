@@ -1,5 +1,6 @@
 // The verb-list reader on arbitrary bytes: every line end, byte 26, invalid UTF-8, lines of any
-// length. Each record is compared with one built by the plain reference below.
+// length. Each record is compared with one built by the plain reference below; the check of a
+// list runs over the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "irregulars.h"
+#include "listcheck.h"
 #include "reference_text.h"
 #include "verbs.h"
 
@@ -75,6 +78,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++next;
   }
   FUZZ_CHECK(next == verbs.size());
+
+  // The check of a list reads the same records, the same bytes taken as the irregular forms too,
+  // and whatever it finds, it places on a line of the file and says in readable text.
+  TListReport report;
+  NothingThrown("CheckVerbList", [&] { report = CheckVerbList(bytes, bytes); });
+  FUZZ_CHECK(report.VerbCount == next);
+  FUZZ_CHECK(report.SectionCount == TIrregularForms::Parse(bytes).SectionCount());
+  for (const TListProblem& problem : report.Problems) {
+    FUZZ_CHECK(problem.Line >= 1 && problem.Column >= 1);
+    FUZZ_CHECK(problem.File != TListFile::Verbs || problem.Line <= lines.size());
+    for (const std::string_view letter : ref::Letters(problem.Message)) {
+      const auto byte = static_cast<unsigned char>(letter.front());
+      FUZZ_CHECK(byte >= 0x20 && byte != 0x7F && (byte < 0x80 || letter.size() > 1));
+    }
+  }
 
   // The reader appends: a second pass over the same bytes repeats the same records.
   NothingThrown("ParseVerbs", [&] { ParseVerbs(bytes, verbs); });

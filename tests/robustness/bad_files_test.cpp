@@ -1,6 +1,7 @@
 // Data files as users will hand them to the program: empty, blank, a folder in place of a file,
 // saved in Latin-1, one enormous line, a hundred thousand sections, cut off in the middle of a
-// letter, or not text at all. Each is written to a real file and read through the readers.
+// letter, or not text at all. Each is written to a real file and read through the readers, and
+// through the check of a verb list.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,8 +17,10 @@
 #include "analysis.h"
 #include "conjugation.h"
 #include "irregulars.h"
+#include "listcheck.h"
 #include "support/tempdir.h"
 #include "support/verbline.h"
+#include "utf8.h"
 #include "verbs.h"
 
 namespace {
@@ -305,6 +308,47 @@ TEST_F(BadFiles, FilesThatAreNotTextAtAllAreReadWithoutHarm) {
     if (joined.starts_with("sech ")) continue;
     EXPECT_EQ(AnalyseVerb(joined, verbs, index).Category, TVerbCategory::vcListed);
   }
+}
+
+// The list check reads bad files as the readers do, and whatever the bytes, it reports in
+// readable text: a message holds no control character and no byte that is not UTF-8.
+TEST_F(BadFiles, TheListCheckReadsBadFilesAsTheReadersDo) {
+  const auto readable = [](std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size(); pos += LetterSize(text, pos)) {
+      const auto byte = static_cast<unsigned char>(text[pos]);
+      if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && LetterSize(text, pos) == 1)) {
+        return false;
+      }
+    }
+    return true;
+  };
+  std::mt19937 random(31);
+  std::string noise(4 * 1024 * 1024, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const TListReport report = CheckVerbList(noise, noise);
+  EXPECT_EQ(report.VerbCount, LoadVerbList(noise).size());
+  EXPECT_EQ(report.SectionCount, LoadIrregulars(noise).SectionCount());
+  ASSERT_FALSE(report.Problems.empty());
+  for (const TListProblem& problem : report.Problems) {
+    EXPECT_TRUE(readable(problem.Message)) << problem.Line << ':' << problem.Column;
+    EXPECT_GE(problem.Line, 1u);
+    EXPECT_GE(problem.Column, 1u);
+  }
+
+  // A line of 25 million two-byte letters is one infinitive that runs on.
+  std::string letters;
+  letters.reserve(kFiftyMegabytes);
+  while (letters.size() < kFiftyMegabytes) letters += "ë";
+  const TListReport longLine = CheckVerbList(letters, "");
+  ASSERT_EQ(longLine.Problems.size(), 1u);
+  EXPECT_EQ(longLine.Problems[0].Column, 21u);
+
+  // A hundred thousand sections that no verb uses: each one is reported.
+  std::string sections;
+  for (int i = 0; i < 100000; ++i) sections += "[verb" + std::to_string(i) + "]\nsg1=a\n";
+  const TListReport unused = CheckVerbList("", sections);
+  ASSERT_EQ(unused.Problems.size(), 100000u);
+  EXPECT_EQ(unused.Problems.back().Line, 199999u);
 }
 
 TEST_F(BadFiles, TheVerbListInTheWorkingFolderIsReadAsAFile) {

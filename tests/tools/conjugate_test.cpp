@@ -1,7 +1,6 @@
 // tarvelon-conjugate run as a teacher runs it: data files in the working directory, verbs on
 // standard input, one tab-separated line out per verb.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -9,33 +8,20 @@
 #include <vector>
 
 #include "support/tempdir.h"
+#include "support/toolrun.h"
 #include "support/verbline.h"
 
 using testing_support::TempDir;
+using testing_support::ToolRun;
 using testing_support::VerbLine;
 
 namespace {
 
-struct ToolRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-// Runs the conjugator in `dir` with the command-line arguments `args` (no single quotes in them)
-// and `input` on standard input.
+// Runs the conjugator in `dir` with the command-line arguments `args` and `input` on standard
+// input.
 ToolRun Conjugate(const TempDir& dir, const std::string& input,
                   const std::vector<std::string>& args = {}) {
-  const std::string in = dir.write("stdin.txt", input);
-  std::string command = "cd '" + dir.path().string() + "' && exec '" TARVELON_CONJUGATE "'";
-  for (const std::string& arg : args) command += " '" + arg + "'";
-  command +=
-      " < '" + in + "' > '" + dir.file("stdout.txt") + "' 2> '" + dir.file("stderr.txt") + "'";
-  const int status = std::system(command.c_str());
-  ToolRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = dir.read("stdout.txt");
-  run.err = dir.read("stderr.txt");
-  return run;
+  return testing_support::RunTool(TARVELON_CONJUGATE, dir, input, args);
 }
 
 const std::string kVerbes = "# Verben fir d'Tester\r\n" +
@@ -225,9 +211,10 @@ TEST(Conjugate, CommandLine) {
        true,
        0,
        "",
-       {"Usage: tarvelon-conjugate [--data DIR]\n", "--data DIR", "--help", "--version",
-        "verbes.txt", "irreguliers.txt", "listed, ieren-loan, prefixed or\nunclear",
-        "singular persons 1-3", "ignored", TARVELON_PACKAGE_DATA_DIR, "Exit status"},
+       {"Usage: tarvelon-conjugate [--data DIR]\n", "tarvelon-conjugate --check [--data DIR]",
+        "--data DIR", "--check", "FILE:LINE:COLUMN: message", "--help", "--version", "verbes.txt",
+        "irreguliers.txt", "listed, ieren-loan, prefixed or\nunclear", "singular persons 1-3",
+        "ignored", TARVELON_PACKAGE_DATA_DIR, "Exit status"},
        "",
        0},
       {"--help ends the run before a wrong option",
@@ -267,6 +254,42 @@ TEST(Conjugate, CommandLine) {
       {"a verb as an argument", {"joen"}, true, 2, "", {}, "unexpected argument 'joen'", 2},
       {"--data naming a folder without the list",
        {"--data", "neen"},
+       true,
+       1,
+       "",
+       {},
+       "tarvelon-conjugate: neen/verbes.txt: File not found",
+       1},
+      // --check reads no verbs: it reports on the two files, and its status says whether it
+      // found anything.
+      {"--check on a list without fault",
+       {"--check", "--data", liste},
+       true,
+       0,
+       "checked 6 verbs and 1 irregular section: no problem found\n",
+       {},
+       "",
+       0},
+      {"--check on the working directory's list, which lacks the irregular forms",
+       {"--check"},
+       true,
+       1,
+       "verbes.txt:2:1: no section [hunn] in irreguliers.txt for this irregular verb: the "
+       "exercise never asks it and the conjugation display shows its pronouns alone\n"
+       "checked 1 verb and 0 irregular sections: 1 problem found\n",
+       {},
+       "",
+       0},
+      {"--check with an argument",
+       {"--check", "joen"},
+       true,
+       2,
+       "",
+       {},
+       "tarvelon-conjugate: unexpected argument 'joen'",
+       2},
+      {"--check without a verb list",
+       {"--check", "--data", "neen"},
        true,
        1,
        "",
