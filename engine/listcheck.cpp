@@ -327,17 +327,35 @@ struct TNumberedVerb {
   TVerb Verb;
 };
 
-// The same infinitive on two lines.
+// The same infinitive on two lines, unless they are one pronominal verb with a dative and one
+// with an accusative reflexive ("sech eppes virstellen", "sech virstellen"): the exercise asks
+// both, each with its own answer, and the conjugation display shows the last.
 void CheckDuplicates(const std::vector<TNumberedVerb>& verbs, TProblemList& problems) {
-  std::unordered_map<std::string_view, std::size_t> firstLine;
+  enum class TKind { Other, Accusative, Dative };
+  struct TEarlier {
+    std::size_t Line;
+    TKind Kind;
+  };
+  auto kindOf = [](const TVerb& verb) {
+    if (verb.Usage != "P") return TKind::Other;
+    return verb.ReflexiveCase == "D" ? TKind::Dative : TKind::Accusative;
+  };
+  std::unordered_map<std::string_view, std::vector<TEarlier>> earlier;
   for (const auto& [line, verb] : verbs) {
     if (verb.Verb.find_first_not_of(" \t") == std::string::npos) continue;  // a blank line
-    const auto [at, isNew] = firstLine.emplace(verb.Verb, line);
-    if (isNew) continue;
-    problems.Add(TListFile::Verbs, line, 1,
-                 "the infinitive " + Quoted(verb.Verb) + " is already on line " +
-                     std::to_string(at->second) +
-                     ": the conjugation display finds only the last of them");
+    const TKind kind = kindOf(verb);
+    std::vector<TEarlier>& same = earlier[verb.Verb];
+    for (const TEarlier& other : same) {
+      const bool pair = (kind == TKind::Dative && other.Kind == TKind::Accusative) ||
+                        (kind == TKind::Accusative && other.Kind == TKind::Dative);
+      if (pair) continue;
+      problems.Add(TListFile::Verbs, line, 1,
+                   "the infinitive " + Quoted(verb.Verb) + " is already on line " +
+                       std::to_string(other.Line) +
+                       ": the conjugation display finds only the last of them");
+      break;
+    }
+    same.push_back({line, kind});
   }
 }
 

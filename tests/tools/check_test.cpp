@@ -101,6 +101,12 @@ const std::vector<FixtureLine>& Verbes() {
       {VerbLine("halen", "", "", "", "M", "halten (Variante)", "tenir (variante)", "häls,hält"),
        {"verbes.txt:31:1: the infinitive \"halen\" is already on line 4: the conjugation display "
         "finds only the last of them"}},
+      // One pronominal verb with a dative and one with an accusative reflexive are two verbs.
+      {VerbLine("vir-stellen", "P", "D", "S", "R", "sich etwas ausmalen", "imaginer"), {}},
+      {VerbLine("vir-stellen", "P", "", "S", "R", "sich vorstellen", "se présenter"), {}},
+      {VerbLine("vir-stellen", "P", "", "S", "R", "vorstellen", "présenter"),
+       {"verbes.txt:34:1: the infinitive \"vir-stellen\" is already on line 33: the conjugation "
+        "display finds only the last of them"}},
   };
   return lines;
 }
@@ -176,7 +182,7 @@ TEST(Check, ReportsEachMistakeOnItsLine) {
   dir.write("irreguliers.txt", Text(Irreguliers()));
   const ToolRun run = testing_support::RunTool(TARVELON_CONJUGATE, dir, "", {"--check"});
   EXPECT_EQ(run.out, Report(Verbes()) + Report(Irreguliers()) +
-                         "checked 29 verbs and 7 irregular sections: 27 problems found\n");
+                         "checked 32 verbs and 7 irregular sections: 28 problems found\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.exitCode, 1);
 }
