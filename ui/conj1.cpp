@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -136,7 +137,7 @@ void TfConj::createGrid() {
                     CellText(0, row) + QStringLiteral(" ") + CellText(column, 0));
     }
   }
-  sgConj->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  startAtFirstForm();
 }
 
 void TfConj::createDetails() {
@@ -192,6 +193,15 @@ QString TfConj::CellText(int column, int row) const {
   return item == nullptr ? QString() : item->text();
 }
 
+void TfConj::startAtFirstForm() {
+  // Quietly: the grid reports every change of its current cell as a move of the focus, also while
+  // it does not have the focus, and a screen reader would follow it into a hidden window.
+  const QSignalBlocker quiet(sgConj->selectionModel());
+  sgConj->selectionModel()->setCurrentIndex(sgConj->model()->index(0, 0),
+                                            QItemSelectionModel::NoUpdate);
+  sgConj->viewport()->update();
+}
+
 bool TfConj::eventFilter(QObject* watched, QEvent* event) {
   if (watched == sgConj && event->type() == QEvent::FocusIn) {
     // The grid reports its own focus after the focus of its current cell, so a screen reader
@@ -242,7 +252,7 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
 
   // Every showing starts at the first tab stop, the close button, and the grid at its first form.
   btClose->setFocus();
-  sgConj->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  startAtFirstForm();
   show();
   raise();
   activateWindow();

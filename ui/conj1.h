@@ -42,6 +42,7 @@ class TfConj : public QWidget {
   // forms in columns 1 and 2 by rows 1 to 3; none at (0, 0).
   QTableWidgetItem* cell(int column, int row) const;
   void setCell(int column, int row, const QString& text);
+  void startAtFirstForm();
   void reportCurrentCell();
 
   QLabel* stTitle = nullptr;
