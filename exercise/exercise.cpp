@@ -1,5 +1,6 @@
 #include "exercise.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,6 +74,29 @@ void AppendSentence(std::string& spoken, std::string_view label, std::string_vie
   if (last != '.' && last != '!' && last != '?') spoken += '.';
 }
 
+// The questions, verb left at 0, that a personal verb is asked in: each number and person, with
+// the three genders in the third person singular.
+std::vector<TQuestion> PersonalPlaces() {
+  std::vector<TQuestion> places;
+  for (const std::string_view number : Numbers) {
+    for (int person = 1; person <= 3; ++person) {
+      if (number == Numbers[0] && person == 3) {
+        for (const std::string_view gender : Genders) {
+          places.push_back({0, std::string(number), person, std::string(gender)});
+        }
+      } else {
+        places.push_back({0, std::string(number), person, ""});
+      }
+    }
+  }
+  return places;
+}
+
+// The one question of an impersonal verb.
+TQuestion ImpersonalPlace() {
+  return {0, std::string(Numbers[0]), 3, std::string(Genders[2])};
+}
+
 }  // namespace
 
 bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularForms& irregulars) {
@@ -107,6 +131,42 @@ TDrawResult DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
     question = DrawAnyQuestion(verbs, settings, random);
   } while (!HasVerbForm(verbs[question.VerbIndex], question, irregulars));
   return result;
+}
+
+void ForEachQuestion(const TVerbs& verbs, const TIrregularForms& irregulars,
+                     const std::function<void(const TQuestion&)>& visit) {
+  const std::vector<TQuestion> personal = PersonalPlaces();
+  const std::vector<TQuestion> impersonal{ImpersonalPlace()};
+  for (std::size_t index = 0; index < verbs.size(); ++index) {
+    const TVerb& verb = verbs[index];
+    for (TQuestion question : IsImpersonal(verb) ? impersonal : personal) {
+      question.VerbIndex = index;
+      if (HasVerbForm(verb, question, irregulars)) visit(question);
+    }
+  }
+}
+
+std::string ExpectedAnswer(const TVerbs& verbs, const TQuestion& question,
+                           const TIrregularForms& irregulars) {
+  return ConjugatePerson(verbs[question.VerbIndex], question.Number, question.Person,
+                         question.Gender, irregulars);
+}
+
+std::string Verdict(bool right, std::string_view expected) {
+  if (right) return "Richteg!";
+  return "Falsch! Richteg = " + std::string(expected);
+}
+
+std::vector<std::string> PersonCaptions(const TVerbs& verbs) {
+  std::vector<TQuestion> places;
+  if (std::any_of(verbs.begin(), verbs.end(), [](const TVerb& v) { return !IsImpersonal(v); })) {
+    places = PersonalPlaces();
+  } else if (!verbs.empty()) {
+    places = {ImpersonalPlace()};
+  }
+  std::vector<std::string> captions;
+  for (const TQuestion& place : places) captions.push_back(PersonCaption(place));
+  return captions;
 }
 
 std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal) {
@@ -186,8 +246,7 @@ TDrawResult TExercise::Draw(const TVerbs& verbs, const TDrawSettings& settings,
 
   ++QuestionNo;
   const TQuestion& question = *result.Question;
-  Answer = ConjugatePerson(verbs[question.VerbIndex], question.Number, question.Person,
-                           question.Gender, irregulars);
+  Answer = ExpectedAnswer(verbs, question, irregulars);
   questionOpen_ = true;
   return result;
 }
@@ -196,13 +255,8 @@ std::optional<TEvaluation> TExercise::Evaluate(std::string_view typed, bool poin
   if (State() != TExerciseState::Waiting) return std::nullopt;
   TEvaluation result;
   result.Right = typed == Answer;
-  if (result.Right) {
-    ++CorrectCount;
-    result.Verdict = "Richteg!";
-  } else {
-    ++WrongCount;
-    result.Verdict = "Falsch! Richteg = " + Answer;
-  }
+  ++(result.Right ? CorrectCount : WrongCount);
+  result.Verdict = Verdict(result.Right, Answer);
   const std::int32_t maximum = PointsMaximum(pointsOn100);
   result.Points = Points(CorrectCount, QuestionNo, maximum);
   result.Colour = PointsColour(result.Points, maximum);

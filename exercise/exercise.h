@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "irregulars.h"
 #include "verbs.h"
@@ -79,6 +81,23 @@ struct TDrawResult {
 // No question but CheckDrawable's refusal when it refuses; then nothing is drawn at all.
 TDrawResult DrawQuestion(const TVerbs& verbs, const TDrawSettings& settings,
                          const TIrregularForms& irregulars, TRandomSource& random);
+
+// Every question a draw can give for `verbs` when no setting leaves any out, in the order of the
+// list: each number, person and, in the third person singular, gender of a personal verb, and the
+// one question of an impersonal verb; a question whose answer lacks its verb form (HasVerbForm)
+// is left out, as the draw leaves it out.
+void ForEachQuestion(const TVerbs& verbs, const TIrregularForms& irregulars,
+                     const std::function<void(const TQuestion&)>& visit);
+
+// The answer that `question` about its verb in `verbs` expects: the form with its pronoun.
+std::string ExpectedAnswer(const TVerbs& verbs, const TQuestion& question,
+                           const TIrregularForms& irregulars);
+
+// The verdict on an answer: "Richteg!", or "Falsch! Richteg = " and the expected answer.
+std::string Verdict(bool right, std::string_view expected);
+
+// The person captions (PersonCaption) that the questions of `verbs` can have, each once.
+std::vector<std::string> PersonCaptions(const TVerbs& verbs);
 
 // "Fro 3 / 20".
 std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal);

@@ -104,8 +104,8 @@ void TfConj::createGrid() {
   sgConj->installEventFilter(this);
   sgConj->setFocusPolicy(Qt::StrongFocus);
   sgConj->setWordWrap(false);
-  // A text that is a little wider than its cell is cut, as in a plain grid, not elided.
-  sgConj->setTextElideMode(Qt::ElideNone);
+  // A form too wide even at the smallest size ends in an ellipsis; the tool tip holds it whole.
+  sgConj->setTextElideMode(Qt::ElideRight);
   sgConj->setAccessibleName(QStringLiteral("Konjugatiounstabell"));
   sgConj->setAccessibleDescription(
       QStringLiteral("Déi sechs Forme vum Indikativ Präsens: Singulier a Pluriel, fir déi "
@@ -118,11 +118,11 @@ void TfConj::createGrid() {
       sgConj->setItem(row, column, item);
     }
   }
-  setCell(0, 1, QStringLiteral("1. Persoun"));
-  setCell(0, 2, QStringLiteral("2. Persoun"));
-  setCell(0, 3, QStringLiteral("3. Persoun"));
-  setCell(1, 0, QStringLiteral("Singulier"));
-  setCell(2, 0, QStringLiteral("Pluriel"));
+  cell(0, 1)->setText(QStringLiteral("1. Persoun"));
+  cell(0, 2)->setText(QStringLiteral("2. Persoun"));
+  cell(0, 3)->setText(QStringLiteral("3. Persoun"));
+  cell(1, 0)->setText(QStringLiteral("Singulier"));
+  cell(2, 0)->setText(QStringLiteral("Pluriel"));
   for (int column = 1; column < GridColumns; ++column) {
     cell(column, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
@@ -172,20 +172,12 @@ QTableWidgetItem* TfConj::cell(int column, int row) const {
   return sgConj->item(row - 1, column - 1);
 }
 
-void TfConj::setCell(int column, int row, const QString& text) {
-  QStyle* style = sgConj->style();
-  int room = 0;
-  if (column == 0 || row == 0) {
-    // A title keeps the header's margin on either side.
-    room = ColumnWidths[static_cast<std::size_t>(column)] -
-           2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, sgConj);
-  } else {
-    // A form keeps the style's margin on either side and stops before the grid line.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgConj) + 1;
-    const int grid = sgConj->showGrid() ? 1 : 0;
-    room = ColumnWidths[static_cast<std::size_t>(column)] - grid - 2 * margin;
-  }
-  SetFittedText(cell(column, row), text, sgConj->font(), room);
+int TfConj::formRoom(int column) const {
+  // A form keeps the style's margin on either side and stops before the grid line.
+  const int margin =
+      sgConj->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgConj) + 1;
+  const int grid = sgConj->showGrid() ? 1 : 0;
+  return ColumnWidths[static_cast<std::size_t>(column)] - grid - 2 * margin;
 }
 
 QString TfConj::CellText(int column, int row) const {
@@ -246,9 +238,14 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
 
   // Singular in column 1, plural in column 2, person n in row n.
   const std::array<std::string, 6> forms = ConjugationGrid(analysis.VerbRecord, irregulars);
+  QList<TCellText> cells;
   for (int i = 0; i < 6; ++i) {
-    setCell(1 + i / 3, 1 + i % 3, QString::fromStdString(forms[static_cast<std::size_t>(i)]));
+    const int column = 1 + i / 3;
+    cells.append({cell(column, 1 + i % 3),
+                  QString::fromStdString(forms[static_cast<std::size_t>(i)]), formRoom(column)});
   }
+  // The six forms share one size.
+  FitCellsTogether(cells, sgConj->font());
 
   // Every showing starts at the first tab stop, the close button, and the grid at its first form.
   btClose->setFocus();

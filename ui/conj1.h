@@ -41,7 +41,8 @@ class TfConj : public QWidget {
   // The item at (column, row) of the grid with its titles: the headers in column 0 and row 0, the
   // forms in columns 1 and 2 by rows 1 to 3; none at (0, 0).
   QTableWidgetItem* cell(int column, int row) const;
-  void setCell(int column, int row, const QString& text);
+  // The width a form in `column` (1 or 2) may take.
+  int formRoom(int column) const;
   void startAtFirstForm();
   void reportCurrentCell();
 

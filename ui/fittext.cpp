@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableWidgetItem>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -21,22 +22,48 @@ QFont DesignFont(const QWidget* widget) {
   return font.isValid() ? font.value<QFont>() : widget->font();
 }
 
+int DesignedPixels(const QFont& font) {
+  return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+QFont AtPixels(QFont font, int pixels) {
+  if (font.pixelSize() != pixels) font.setPixelSize(pixels);
+  return font;
+}
+
 int TextWidth(const QFont& font, const QString& text) {
   return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-// The largest pixel size from `font`'s own down to kSmallestPixelSize at which `text` is at most
-// `width` pixels wide; 0 when it is wider even at the smallest size.
-int FittingPixelSize(QFont font, const QString& text, int width) {
-  const int designed = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-  for (int pixels = designed; pixels >= kSmallestPixelSize; --pixels) {
-    font.setPixelSize(pixels);
-    if (TextWidth(font, text) <= width) return pixels;
+bool Fits(const QFont& font, const QString& text, int width) {
+  return TextWidth(font, text) <= width;
+}
+
+// The size to use: the fitting one, or the smallest when nothing fits.
+int UsablePixels(int fitting) {
+  return fitting > 0 ? fitting : kSmallestPixelSize;
+}
+
+}  // namespace
+
+void SetDesignFont(QWidget* widget, const QFont& font) {
+  widget->setProperty(kDesignFont, font);
+  widget->setFont(font);
+}
+
+int FittingPixelSize(const QFont& font, const QStringList& texts, int width) {
+  QFont sized = font;
+  for (int pixels = DesignedPixels(font); pixels >= kSmallestPixelSize; --pixels) {
+    sized.setPixelSize(pixels);
+    const QFontMetricsF metrics(sized);
+    const bool all = std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+      return std::ceil(metrics.horizontalAdvance(text)) <= width;
+    });
+    if (all) return pixels;
   }
   return 0;
 }
 
-// The width inside `field` that its text can take without scrolling.
 int TextRoomWidth(const QLineEdit* field) {
   QStyleOptionFrame option;
   option.initFrom(field);
@@ -53,46 +80,59 @@ int TextRoomWidth(const QLineEdit* field) {
   return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin - kCursorWidth;
 }
 
-// `font` at the fitting size, or at the smallest one when nothing fits; `fits` tells which.
-QFont FittedFont(const QFont& font, const QString& text, int width, bool& fits) {
-  QFont fitted = font;
-  const int pixels = FittingPixelSize(font, text, width);
-  fits = pixels > 0;
-  if (fits) {
-    if (pixels != font.pixelSize()) fitted.setPixelSize(pixels);
-  } else {
-    fitted.setPixelSize(kSmallestPixelSize);
-  }
-  return fitted;
+int FieldPixelSize(const QLineEdit* field, const QStringList& texts) {
+  return UsablePixels(FittingPixelSize(DesignFont(field), texts, TextRoomWidth(field)));
 }
 
-}  // namespace
-
-void SetDesignFont(QWidget* widget, const QFont& font) {
-  widget->setProperty(kDesignFont, font);
-  widget->setFont(font);
-}
-
-void SetFittedText(QLineEdit* field, const QString& text) {
-  bool fits = true;
-  field->setFont(FittedFont(DesignFont(field), text, TextRoomWidth(field), fits));
+void SetTextAtSize(QLineEdit* field, const QString& text, int pixels) {
+  const QFont font = AtPixels(DesignFont(field), pixels);
+  field->setFont(font);
   field->setText(text);
   // A text that is still too wide is read from its start; the tool tip and the accessible value
   // hold the whole of it.
   field->setCursorPosition(0);
-  field->setToolTip(fits ? QString() : text);
+  field->setToolTip(Fits(font, text, TextRoomWidth(field)) ? QString() : text);
+}
+
+void SetFittedText(QLineEdit* field, const QString& text) {
+  SetTextAtSize(field, text, FieldPixelSize(field, {text}));
+}
+
+void FitLabelsTogether(const QList<TLabelRoom>& labels) {
+  int pixels = 0;
+  for (const TLabelRoom& room : labels) {
+    const int fitting =
+        UsablePixels(FittingPixelSize(DesignFont(room.label), {room.label->text()}, room.width));
+    pixels = pixels == 0 ? fitting : std::min(pixels, fitting);
+  }
+  for (const TLabelRoom& room : labels)
+    room.label->setFont(AtPixels(DesignFont(room.label), pixels));
 }
 
 void SetFittedText(QLabel* label, const QString& text, int width) {
-  bool fits = true;
-  label->setFont(FittedFont(DesignFont(label), text, width, fits));
-  label->setText(text);
-  label->setToolTip(fits ? QString() : text);
+  const int fitting = FittingPixelSize(DesignFont(label), {text}, width);
+  const QFont font = AtPixels(DesignFont(label), UsablePixels(fitting));
+  label->setFont(font);
+  if (fitting > 0) {
+    label->setText(text);
+    label->setToolTip(QString());
+    label->setAccessibleName(QString());
+    return;
+  }
+  label->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, width));
+  label->setToolTip(text);
+  label->setAccessibleName(text);
 }
 
-void SetFittedText(QTableWidgetItem* item, const QString& text, const QFont& font, int width) {
-  bool fits = true;
-  item->setFont(FittedFont(font, text, width, fits));
-  item->setText(text);
-  item->setToolTip(fits ? QString() : text);
+void FitCellsTogether(const QList<TCellText>& cells, const QFont& font) {
+  int pixels = DesignedPixels(font);
+  for (const TCellText& cell : cells) {
+    pixels = std::min(pixels, UsablePixels(FittingPixelSize(font, {cell.text}, cell.width)));
+  }
+  const QFont shared = AtPixels(font, pixels);
+  for (const TCellText& cell : cells) {
+    cell.item->setFont(shared);
+    cell.item->setText(cell.text);
+    cell.item->setToolTip(Fits(shared, cell.text, cell.width) ? QString() : cell.text);
+  }
 }

@@ -318,11 +318,45 @@ void TfVerbes::setTabOrderAndAccessibility() {
   Label6->setBuddy(edFalse);
   Label7->setBuddy(edSuccess);
 
-  // A label that would reach its field is set smaller, so that a gap stays between them.
-  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7}) {
-    SetFittedText(label, label->text(), label->buddy()->x() - kLabelGap - label->x());
-    label->adjustSize();
+  // The labels of a column share one size, the largest at which each keeps a gap to its field.
+  for (const QList<QLabel*>& column :
+       {QList<QLabel*>{Label1, Label2, Label3}, QList<QLabel*>{Label4, Label5, Label6, Label7}}) {
+    QList<TLabelRoom> rooms;
+    for (QLabel* label : column) {
+      rooms.append({label, label->buddy()->x() - kLabelGap - label->x()});
+    }
+    FitLabelsTogether(rooms);
+    for (QLabel* label : column) label->adjustSize();
   }
+}
+
+void TfVerbes::fitFieldsToTheList() {
+  // Each field keeps one size for the run, at which every text of the list fits it: the size
+  // does not change from one question to the next.
+  QStringList infinitives, germans, frenchs;
+  for (const TVerb& verb : Verbs) {
+    infinitives.append(FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
+    germans.append(FromUtf8(verb.German));
+    frenchs.append(FromUtf8(verb.French));
+  }
+  QStringList persons;
+  for (const std::string& caption : PersonCaptions(Verbs)) persons.append(FromUtf8(caption));
+  listPixels_ = {{edVerb, FieldPixelSize(edVerb, infinitives)},
+                 {edVerbGe, FieldPixelSize(edVerbGe, germans)},
+                 {edVerbFr, FieldPixelSize(edVerbFr, frenchs)},
+                 {edConj, FieldPixelSize(edConj, persons)}};
+}
+
+void TfVerbes::fitVerdictToTheList() {
+  QStringList verdicts{FromUtf8(Verdict(true, ""))};
+  ForEachQuestion(Verbs, Irregulars, [&](const TQuestion& question) {
+    verdicts.append(FromUtf8(Verdict(false, ExpectedAnswer(Verbs, question, Irregulars))));
+  });
+  listPixels_[edEval] = FieldPixelSize(edEval, verdicts);
+}
+
+void TfVerbes::showListText(QLineEdit* field, const QString& text) {
+  SetTextAtSize(field, text, listPixels_.at(field));
 }
 
 template <typename Sender, typename Signal>
@@ -427,14 +461,15 @@ void TfVerbes::drawQuestion() {
   if (!drawn.Question) return;  // the exercise was not ready for a question
 
   setQuestionCaption(FromUtf8(QuestionCaption(exercise_.QuestionNo, exercise_.QuestionsTotal)));
+  if (!listPixels_.count(edVerb)) fitFieldsToTheList();
   const TQuestion& question = *drawn.Question;
   const TVerb& verb = Verbs[question.VerbIndex];
   if (!mSettingsInfHide->isChecked()) {
-    SetFittedText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
+    showListText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
   }
-  SetFittedText(edVerbGe, FromUtf8(verb.German));
-  SetFittedText(edVerbFr, FromUtf8(verb.French));
-  SetFittedText(edConj, FromUtf8(PersonCaption(question)));
+  showListText(edVerbGe, FromUtf8(verb.German));
+  showListText(edVerbFr, FromUtf8(verb.French));
+  showListText(edConj, FromUtf8(PersonCaption(question)));
   edAnswer->clear();
   edAnswer->setFocus();
   SetFittedText(edEval, QString());
@@ -451,7 +486,8 @@ void TfVerbes::evaluateAnswer() {
       exercise_.Evaluate(edAnswer->text().toStdString(), mSettingsP100->isChecked());
   if (!evaluation) return;
   const TEvaluation& result = *evaluation;
-  SetFittedText(edEval, FromUtf8(result.Verdict));
+  if (!listPixels_.count(edEval)) fitVerdictToTheList();
+  showListText(edEval, FromUtf8(result.Verdict));
   SetColour(edEval, QPalette::Text, result.Right ? kFieldText : kRed);
   SetFittedText(edQuestions, QString::number(exercise_.QuestionNo));
   SetFittedText(edCorrect, QString::number(exercise_.CorrectCount));

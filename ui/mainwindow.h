@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,9 @@ class TfVerbes : public QMainWindow {
   void showExerciseState();
   void appendLetter(const char* letter);
   void setQuestionCaption(const QString& caption);
+  void fitFieldsToTheList();
+  void fitVerdictToTheList();
+  void showListText(QLineEdit* field, const QString& text);
 
   void createLabels();
   void createFields();
@@ -120,6 +124,11 @@ class TfVerbes : public QMainWindow {
   QAction* mHelpAbout = nullptr;
   TpnAbout* pnAbout = nullptr;
   TAnnouncer* announcer_ = nullptr;  // speaks each question and verdict to a screen reader
+
+  // The size at which each field that shows texts of the list shows them all, set at its first
+  // use: the infinitive, the translations and the person at the first question, the verdict at
+  // the first answer.
+  std::map<const QLineEdit*, int> listPixels_;
 
   TExercise exercise_;
   TVerbs Verbs;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,38 @@ TEST(QuestionTexts, CaptionAndPerson) {
   EXPECT_EQ(PersonCaption({0, "pluriel", 1, ""}), "1. Persoun pluriel");
   EXPECT_EQ(PersonCaption({0, "singulier", 3, "f"}), "3. Persoun singulier (f)");
   EXPECT_EQ(PersonCaption({0, "singulier", 2, ""}), "2. Persoun singulier");
+}
+
+TEST(ForEachQuestion, GivesEveryQuestionADrawCanGiveOnce) {
+  // Personal, impersonal, and irregular with the singular forms only: its plural is never asked.
+  const TVerbs verbs = {Verb("kafen"), Verb("reenen", "I"),
+                        testing_support::Record("goen", "", "", "", "I")};
+  const TIrregularForms irregulars =
+      TIrregularForms::Parse("[goen]\nsg1=ginn\nsg2=gees\nsg3=geet\n");
+  std::vector<TQuestion> seen;
+  ForEachQuestion(verbs, irregulars, [&](const TQuestion& q) { seen.push_back(q); });
+  std::vector<std::size_t> perVerb(3, 0);
+  for (const TQuestion& question : seen) {
+    ++perVerb[question.VerbIndex];
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), question), 1);
+    EXPECT_EQ(question.Gender.empty(), question.Number != "singulier" || question.Person != 3);
+    EXPECT_TRUE(HasVerbForm(verbs[question.VerbIndex], question, irregulars));
+  }
+  EXPECT_EQ(perVerb, (std::vector<std::size_t>{8, 1, 5}));
+  EXPECT_EQ(seen[1], (TQuestion{0, "singulier", 2, ""}));
+  EXPECT_EQ(seen[8], (TQuestion{1, "singulier", 3, "n"}));
+}
+
+TEST(PersonCaptions, TheCaptionsTheListCanAsk) {
+  const std::vector<std::string> all = PersonCaptions({Verb("kafen"), Verb("reenen", "I")});
+  EXPECT_EQ(all.size(), 8u);
+  for (const char* caption : {"1. Persoun singulier", "3. Persoun singulier (m)",
+                              "3. Persoun singulier (n)", "3. Persoun pluriel"}) {
+    EXPECT_EQ(std::count(all.begin(), all.end(), caption), 1) << caption;
+  }
+  EXPECT_EQ(PersonCaptions({Verb("reenen", "I")}),
+            std::vector<std::string>{"3. Persoun singulier (n)"});
+  EXPECT_TRUE(PersonCaptions({}).empty());
 }
 
 TEST(QuestionTexts, SpokenAsTheWindowShowsThem) {

@@ -16,6 +16,7 @@
 #include "exercise.h"
 #include "fittext.h"
 #include "irregulars.h"
+#include "look.h"
 #include "support/program.h"
 #include "tables.h"
 #include "verbs.h"
@@ -68,6 +69,9 @@ class TestFitText : public QObject {
   void initTestCase();
   void widestTextsShownWhole_data();
   void widestTextsShownWhole();
+  void listFieldsKeepOneSizeForTheRun();
+  void fittingAtItsBoundaries_data();
+  void fittingAtItsBoundaries();
   void userTextTooWideShowsItsStart();
   void conjugationWindowShowsWholeTexts();
   void labelsKeepAGapToTheirFields();
@@ -167,6 +171,104 @@ void TestFitText::widestTextsShownWhole() {
   QCOMPARE(shown->cursorPositionAt(QPoint(room.right(), middle)), text.size());
 }
 
+void TestFitText::listFieldsKeepOneSizeForTheRun() {
+  Program p(shipped);
+  p.main().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
+  const char* fields[] = {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edEval"};
+  // The widest caption and verdict, answered wrong; then a short caption answered right.
+  for (std::size_t value : widestCaption.script) p.random.script({value});
+  p.clickQuestion();
+  p.answerWith(QStringLiteral("?"));
+  std::map<QString, int> first;
+  for (const char* field : fields) first[field] = p.field(field)->font().pixelSize();
+  p.random.script({0, 1, 0});
+  p.clickQuestion();
+  QCOMPARE(p.text("edConj"), QStringLiteral("1. Persoun pluriel"));
+  // Wrong: the verdict gives the expected answer, which the same question then gets.
+  p.answerWith(QString());
+  const QString expected = p.text("edEval").mid(QStringLiteral("Falsch! Richteg = ").size());
+  p.random.script({0, 1, 0});
+  p.clickQuestion();
+  p.answerWith(expected);
+  for (const char* field : fields) {
+    QCOMPARE(p.field(field)->font().pixelSize(), first[field]);
+    QVERIFY2(p.field(field)->toolTip().isEmpty(), field);
+  }
+  QCOMPARE(p.text("edEval"), QStringLiteral("Richteg!"));
+  qInfo("person caption %d px, verdict %d px, infinitive %d px, German %d px, French %d px",
+        first["edConj"], first["edEval"], first["edVerb"], first["edVerbGe"], first["edVerbFr"]);
+}
+
+void TestFitText::fittingAtItsBoundaries_data() {
+  QTest::addColumn<int>("pixels");  // the size whose width the room is made from
+  QTest::addColumn<int>("less");    // pixels taken off that width
+  QTest::addColumn<int>("want");    // the size shown, 0 for smaller than `pixels`
+  QTest::addColumn<bool>("whole");
+  QTest::newRow("room of the text at 17 px") << 17 << 0 << 17 << true;
+  QTest::newRow("one pixel less") << 17 << 1 << 0 << true;
+  QTest::newRow("room of the text at 9 px") << 9 << 0 << 9 << true;
+  QTest::newRow("one pixel less than at 9 px") << 9 << 1 << 9 << false;
+}
+
+void TestFitText::fittingAtItsBoundaries() {
+  QFETCH(int, pixels);
+  QFETCH(int, less);
+  QFETCH(int, want);
+  QFETCH(bool, whole);
+  QFont sized = FieldFont(false);
+  sized.setPixelSize(pixels);
+  // A text whose width is a whole pixel or rounds up: a line edit rounds the width to the nearest
+  // pixel where the fitting rounds it up, and that half pixel of slack would hide a missing one.
+  QString text = QStringLiteral("Falsch! Richteg = du verdéngs");
+  for (const char* ending : {"", "t", "s", "ts", "st", "e", "es", "en", "ent", "ens"}) {
+    const QString candidate = QStringLiteral("Falsch! Richteg = du verdéng") + ending;
+    const double fraction = Width(sized, candidate) - std::floor(Width(sized, candidate));
+    if (fraction == 0 || fraction >= 0.5) {
+      text = candidate;
+      break;
+    }
+  }
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  field->setReadOnly(true);
+  SetDesignFont(field, FieldFont(false));
+  field->setGeometry(10, 10, 400, 31);
+  const int overhead = field->width() - TextRoomWidth(field);
+  const int room = static_cast<int>(std::ceil(Width(sized, text))) - less;
+  field->resize(room + overhead, 31);
+  QCOMPARE(TextRoomWidth(field), room);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  SetFittedText(field, text);
+  const int shown = field->font().pixelSize();
+  if (want > 0) {
+    QCOMPARE(shown, want);
+  } else {
+    QVERIFY(shown < pixels);
+  }
+  QCOMPARE(field->toolTip().isEmpty(), whole);
+  // Shown whole means that the caret goes to the end without scrolling the text: it moves as far
+  // as in a field with room to spare. (A text cut by less than a pixel may still not scroll.)
+  QLineEdit spare(&window);
+  spare.setFont(field->font());
+  spare.setGeometry(10, 50, 1000, 31);
+  spare.setText(text);
+  auto caretTravel = [&text](QLineEdit* edit) {
+    // A line edit scrolls its text when it paints.
+    auto caret = [edit] {
+      edit->repaint();
+      return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    edit->setCursorPosition(static_cast<int>(text.size()));
+    const int end = caret();
+    edit->setCursorPosition(0);
+    return end - caret();
+  };
+  if (whole) QCOMPARE(caretTravel(field), caretTravel(&spare));
+}
+
 void TestFitText::userTextTooWideShowsItsStart() {
   // The verb list's columns keep a listed text short; a field can still get more than it holds.
   QWidget window;
@@ -224,42 +326,80 @@ void TestFitText::conjugationWindowShowsWholeTexts() {
 
   Program p(shipped);
   const QString tooLong = QStringLiteral("iwwerduerchgeschnësselsmëssverstännegeneren").repeated(3);
-  for (const QString& typed : {titleVerb, cellVerb, tooLong}) {
+  auto* title = fConj->findChild<QLabel*>("stTitle");
+  auto* grid = fConj->findChild<QTableWidget*>("sgConj");
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  for (const QString& typed : {titleVerb, cellVerb, tooLong, QStringLiteral("spillen")}) {
     p.dialogs.answer(typed);
     p.item("mExerciseConj")->trigger();
     QVERIFY(fConj->isVisible());
-    auto* title = fConj->findChild<QLabel*>("stTitle");
-    QVERIFY(title->text().endsWith(typed));
+    // The title as the window words it ("sech " comes before a pronominal verb).
+    const QString whole = title->toolTip().isEmpty() ? title->text() : title->toolTip();
+    QVERIFY(whole.startsWith(QStringLiteral("Indikativ Präsens vum Verb: ")));
+    QVERIFY(whole.endsWith(typed));
+    const bool fitsAtDesign = Width(PixelFont(18, true), whole) <= title->contentsRect().width();
     const bool fits = Width(title->font(), title->text()) <= title->contentsRect().width();
-    QVERIFY2(fits || title->font().pixelSize() == 9, qPrintable(title->text()));
-    QCOMPARE(title->toolTip(), fits ? QString() : title->text());
-    QCOMPARE(fits, typed != tooLong);
+    QVERIFY2(fits, qPrintable(title->text()));
+    if (typed != tooLong) {
+      QVERIFY(title->toolTip().isEmpty());
+      QCOMPARE(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name), whole);
+      // A title that fits at the design's size is shown at it, whatever came before.
+      if (fitsAtDesign) QCOMPARE(title->font().pixelSize(), 18);
+    } else {
+      // Cut at the smallest size, with an ellipsis; the whole text in the tool tip and the name.
+      QCOMPARE(title->font().pixelSize(), kSmallestPixelSize);
+      QVERIFY(title->text().endsWith(QChar(0x2026)));
+      QVERIFY(whole.startsWith(title->text().chopped(1)));
+      QCOMPARE(title->toolTip(), whole);
+      QCOMPARE(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name), whole);
+    }
 
-    auto* grid = fConj->findChild<QTableWidget*>("sgConj");
-    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    // The six forms share one size, the largest at which they all fit.
+    QList<int> sizes;
+    bool allFitOneLarger = true;
     for (int row = 0; row < grid->rowCount(); ++row) {
       for (int column = 0; column < grid->columnCount(); ++column) {
         QTableWidgetItem* item = grid->item(row, column);
+        sizes.append(item->font().pixelSize());
         const QRect cell = grid->visualItemRect(item).adjusted(margin, 0, -margin, 0);
         const bool cellFits = Width(item->font(), item->text()) <= cell.width();
         QVERIFY2(cellFits || typed == tooLong, qPrintable(item->text()));
         QCOMPARE(item->toolTip(), cellFits ? QString() : item->text());
+        QFont larger = item->font();
+        larger.setPixelSize(item->font().pixelSize() + 1);
+        allFitOneLarger = allFitOneLarger && Width(larger, item->text()) <= cell.width();
       }
     }
+    QCOMPARE(sizes.count(sizes.first()), 6);
+    QVERIFY(sizes.first() == 17 || !allFitOneLarger);
   }
+  QCOMPARE(grid->textElideMode(), Qt::ElideRight);
 }
 
 void TestFitText::labelsKeepAGapToTheirFields() {
   Program p;
-  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
-    QLabel* label = p.label(name);
-    QVERIFY(label->buddy() != nullptr);
-    const double end = label->x() + Width(label->font(), label->text());
-    QVERIFY2(end + 4 <= label->buddy()->x(), name);
-    QVERIFY2(label->geometry().right() < label->buddy()->x(), name);
-    QVERIFY(label->font().pixelSize() <= 17);
+  const QStringList columns[] = {{"Label1", "Label2", "Label3"},
+                                 {"Label4", "Label5", "Label6", "Label7"}};
+  for (const QStringList& column : columns) {
+    // One size for the column, the largest at which each label keeps a gap to its field.
+    const int pixels = p.label(column.first().toUtf8().constData())->font().pixelSize();
+    QVERIFY(pixels <= 17 && pixels >= kSmallestPixelSize);
+    bool allFitOneLarger = true;
+    for (const QString& name : column) {
+      QLabel* label = p.label(name.toUtf8().constData());
+      QVERIFY(label->buddy() != nullptr);
+      QCOMPARE(label->font().pixelSize(), pixels);
+      const double end = label->x() + Width(label->font(), label->text());
+      QVERIFY2(end + 4 <= label->buddy()->x(), qPrintable(name));
+      QVERIFY2(label->geometry().right() < label->buddy()->x(), qPrintable(name));
+      QFont larger = label->font();
+      larger.setPixelSize(pixels + 1);
+      allFitOneLarger =
+          allFitOneLarger && label->x() + Width(larger, label->text()) + 6 <= label->buddy()->x();
+    }
+    QVERIFY2(pixels == 17 || !allFitOneLarger, qPrintable(column.join(' ')));
+    qInfo("%s: %d px", qPrintable(column.join(' ')), pixels);
   }
-  QCOMPARE(p.label("Label1")->font().pixelSize(), 17);  // "Verb" has room to spare
 }
 
 QTEST_MAIN(TestFitText)
