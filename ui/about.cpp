@@ -1,10 +1,15 @@
 #include "about.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
@@ -13,14 +18,36 @@
 
 #include "accessibility.h"
 #include "look.h"
+#include "placement.h"
 
 namespace {
 
 constexpr int NoticeWidth = 325;
 constexpr int NoticeHeight = 110;
 constexpr int Margin = 8;
-// Distance from the edges of the screen's free area.
-constexpr int ScreenMargin = 16;
+
+// The components of `owner` on the screen: the menus of its menu bar, buttons and entry fields
+// are worked with; the rest of its main area only shows something.
+TComponents ComponentsOf(const QWidget* owner) {
+  TComponents components;
+  const auto* window = qobject_cast<const QMainWindow*>(owner);
+  if (window == nullptr) return components;
+  const QMenuBar* bar = window->menuBar();
+  for (QAction* menu : bar->actions()) {
+    components.Working.append(bar->actionGeometry(menu).translated(bar->mapToGlobal(QPoint(0, 0))));
+  }
+  if (const QWidget* client = window->centralWidget()) {
+    for (const QWidget* part : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!part->isVisible()) continue;
+      const QRect place(part->mapToGlobal(QPoint(0, 0)), part->size());
+      const auto* field = qobject_cast<const QLineEdit*>(part);
+      const bool working =
+          qobject_cast<const QAbstractButton*>(part) != nullptr || (field && !field->isReadOnly());
+      (working ? components.Working : components.Showing).append(place);
+    }
+  }
+  return components;
+}
 
 }  // namespace
 
@@ -123,11 +150,17 @@ void TpnAbout::paintEvent(QPaintEvent* event) {
 }
 
 void TpnAbout::showEvent(QShowEvent* event) {
-  const QScreen* screen =
-      parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  // Beside the window it belongs to, inside the screen, off that window's components.
+  QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
   if (screen != nullptr) {
     const QRect area = screen->availableGeometry();
-    move(area.right() + 1 - ScreenMargin - width(), area.bottom() + 1 - ScreenMargin - height());
+    if (owner != nullptr && owner->isVisible()) {
+      move(PlaceNear(size(), owner->frameGeometry(), ComponentsOf(owner), area).topLeft());
+    } else {
+      move(PlaceInside(QRect(area.bottomRight() - QPoint(width(), height()), size()), area)
+               .topLeft());
+    }
   }
   QWidget::showEvent(event);
 }

@@ -14,8 +14,8 @@ class TpnAbout : public QWidget {
   Q_OBJECT
 
  public:
-  // Created hidden, without a place: it puts itself in the bottom right corner of the screen
-  // each time it is shown.
+  // Created hidden, without a place: each time it is shown it puts itself beside the window it
+  // belongs to, inside the screen and off that window's components.
   explicit TpnAbout(QWidget* parent = nullptr);
 
   // The text below the title; carriage returns and line feeds end lines.

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTextCursor>
+#include <algorithm>
 #include <array>
 
 #include "accessibility.h"
@@ -31,6 +32,7 @@ constexpr int GridColumns = 3;
 constexpr int GridRows = 4;
 constexpr std::array<int, GridColumns> ColumnWidths{96, 275, 273};
 constexpr int RowHeight = 27;
+constexpr int kGridWidth = 648;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ TfConj::TfConj(QWidget* parent)
   createGrid();
   createDetails();
   createButtons();
+  layOut();
 
   // The button first, then the grid and the explanation, which a reader who does not see the
   // screen reaches with Tab and reads with the arrow keys.
@@ -72,7 +75,7 @@ void TfConj::createTitle() {
 void TfConj::createGrid() {
   sgConj = new QTableWidget(GridRows - 1, GridColumns - 1, this);
   sgConj->setObjectName(QStringLiteral("sgConj"));
-  sgConj->setGeometry(15, 56, 648, 112);
+  sgConj->setGeometry(15, 56, kGridWidth, 112);
   sgConj->setFont(PixelFont(17));
   // The title row and column are the grid's headers, so that a screen reader reads each form with
   // its number and person.
@@ -177,7 +180,19 @@ int TfConj::formRoom(int column) const {
   const int margin =
       sgConj->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sgConj) + 1;
   const int grid = sgConj->showGrid() ? 1 : 0;
-  return ColumnWidths[static_cast<std::size_t>(column)] - grid - 2 * margin;
+  return sgConj->columnWidth(column - 1) - grid - 2 * margin;
+}
+
+void TfConj::fitTexts() {
+  SetFittedText(stTitle, title_, stTitle->contentsRect().width());
+  // The six forms share one size.
+  QList<TCellText> cells;
+  for (int column = 1; column < GridColumns; ++column) {
+    for (int row = 1; row < GridRows; ++row) {
+      cells.append({cell(column, row), cell(column, row)->text(), formRoom(column)});
+    }
+  }
+  FitCellsTogether(cells, sgConj->font());
 }
 
 QString TfConj::CellText(int column, int row) const {
@@ -234,18 +249,14 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   QString title = QStringLiteral("Indikativ Präsens vum Verb: ");
   if (analysis.VerbRecord.Usage == "P") title += QStringLiteral("sech ");
   title += QString::fromStdString(analysis.VerbText);
-  SetFittedText(stTitle, title, stTitle->contentsRect().width());
+  title_ = title;
 
   // Singular in column 1, plural in column 2, person n in row n.
   const std::array<std::string, 6> forms = ConjugationGrid(analysis.VerbRecord, irregulars);
-  QList<TCellText> cells;
   for (int i = 0; i < 6; ++i) {
-    const int column = 1 + i / 3;
-    cells.append({cell(column, 1 + i % 3),
-                  QString::fromStdString(forms[static_cast<std::size_t>(i)]), formRoom(column)});
+    cell(1 + i / 3, 1 + i % 3)->setText(QString::fromStdString(forms[static_cast<std::size_t>(i)]));
   }
-  // The six forms share one size.
-  FitCellsTogether(cells, sgConj->font());
+  fitTexts();
 
   // Every showing starts at the first tab stop, the close button, and the grid at its first form.
   btClose->setFocus();
@@ -253,6 +264,27 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   show();
   raise();
   activateWindow();
+}
+
+void TfConj::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layOut();
+}
+
+void TfConj::layOut() {
+  // At the design's size, 678 by 403, as given in create*(); on a smaller screen the grid's form
+  // columns and the explanation give up the room, the button stays in the bottom right corner,
+  // and the texts are fitted again to their new widths.
+  const int gridWidth = std::min(kGridWidth, width() - 30);
+  sgConj->resize(gridWidth, sgConj->height());
+  const int forms = ColumnWidths[1] + ColumnWidths[2] - (kGridWidth - gridWidth);
+  const int singular = forms * ColumnWidths[1] / (ColumnWidths[1] + ColumnWidths[2]);
+  sgConj->setColumnWidth(0, singular);
+  sgConj->setColumnWidth(1, forms - singular);
+  stTitle->resize(width() - 30, stTitle->height());
+  edVerbDetails->setGeometry(15, 176, width() - 30, height() - 235);
+  btClose->move(width() - 15 - btClose->width(), height() - 12 - btClose->height());
+  fitTexts();
 }
 
 void TfConj::btCloseClick() {

@@ -32,8 +32,10 @@ class TfConj : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void layOut();
   void createTitle();
   void createGrid();
   void createDetails();
@@ -43,9 +45,12 @@ class TfConj : public QWidget {
   QTableWidgetItem* cell(int column, int row) const;
   // The width a form in `column` (1 or 2) may take.
   int formRoom(int column) const;
+  // The title and the six forms at the sizes that fit their widths now.
+  void fitTexts();
   void startAtFirstForm();
   void reportCurrentCell();
 
+  QString title_ = QStringLiteral("Indikativ Präsens ");  // whole, as the title shows it or cuts it
   QLabel* stTitle = nullptr;
   QTableWidget* sgConj = nullptr;
   QPlainTextEdit* edVerbDetails = nullptr;

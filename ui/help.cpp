@@ -57,7 +57,6 @@ TfHelp::TfHelp(QWidget* parent)
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(11, 10, 926, 473);
   Memo1->setFont(HelpFont());
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -74,11 +73,25 @@ TfHelp::TfHelp(QWidget* parent)
   Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
   btClose = CreateCloseButton(this, {843, 504, 94, 31}, QStringLiteral("D'Hëllef zoumaachen"));
+  layOut();
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
   // The button first, as in the conjugation window; Tab leads to the text.
   setTabOrder(btClose, Memo1);
   btClose->setFocus();
+}
+
+void TfHelp::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layOut();
+}
+
+void TfHelp::layOut() {
+  // At the design's size, 948 by 545, the text is at 11, 10, 926 by 473 and the button at 843,
+  // 504; on a smaller screen the text, which scrolls, gives up the room, and the button stays in
+  // the bottom right corner.
+  Memo1->setGeometry(11, 10, width() - 22, height() - 72);
+  btClose->move(width() - 11 - btClose->width(), height() - 10 - btClose->height());
 }
 
 void TfHelp::btCloseClick() {

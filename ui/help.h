@@ -19,7 +19,12 @@ class TfHelp : public QWidget {
 
   void btCloseClick();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void layOut();
+
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* btClose = nullptr;
 };

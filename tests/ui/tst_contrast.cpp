@@ -56,6 +56,23 @@ QPalette DarkPalette() {
   return palette;
 }
 
+// Light views on a dark window: each pair of roles is readable, but a background taken from one
+// pair with the text colour of another is not (light text on the light views, dark text on the
+// dark window and buttons).
+QPalette MixedPalette() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, QColor(40, 44, 52));
+  palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  palette.setColor(QPalette::Button, QColor(52, 56, 64));
+  palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+  palette.setColor(QPalette::Base, QColor(250, 250, 250));
+  palette.setColor(QPalette::AlternateBase, QColor(238, 238, 238));
+  palette.setColor(QPalette::Text, QColor(20, 20, 20));
+  palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  return palette;
+}
+
 struct Pair {
   QString name;
   QColor text, background;
@@ -75,6 +92,7 @@ void TestContrast::textsReadable_data() {
   QTest::addColumn<QPalette>("palette");
   QTest::newRow("light") << LightPalette();
   QTest::newRow("dark") << DarkPalette();
+  QTest::newRow("light views on a dark window") << MixedPalette();
 }
 
 void TestContrast::textsReadable() {
