@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -275,16 +276,30 @@ void TfConj::layOut() {
   // At the design's size, 678 by 403, as given in create*(); on a smaller screen the grid's form
   // columns and the explanation give up the room, the button stays in the bottom right corner,
   // and the texts are fitted again to their new widths.
-  const int gridWidth = std::min(kGridWidth, width() - 30);
-  sgConj->resize(gridWidth, sgConj->height());
-  const int forms = ColumnWidths[1] + ColumnWidths[2] - (kGridWidth - gridWidth);
+  gridPlace_ = QRect(15, 56, std::min(kGridWidth, width() - 30), 112);
+  PlaceFramed(sgConj, gridPlace_);
+  const int forms = ColumnWidths[1] + ColumnWidths[2] - (kGridWidth - 2 - sgConj->width());
   const int singular = forms * ColumnWidths[1] / (ColumnWidths[1] + ColumnWidths[2]);
   sgConj->setColumnWidth(0, singular);
   sgConj->setColumnWidth(1, forms - singular);
   stTitle->resize(width() - 30, stTitle->height());
-  edVerbDetails->setGeometry(15, 176, width() - 30, height() - 235);
+  detailsPlace_ = QRect(15, 176, width() - 30, height() - 235);
+  PlaceFramed(edVerbDetails, detailsPlace_);
   btClose->move(width() - 15 - btClose->width(), height() - 12 - btClose->height());
   fitTexts();
+}
+
+void TfConj::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  QPainter painter(this);
+  DrawFrame(painter, sgConj, gridPlace_);
+  DrawFrame(painter, edVerbDetails, detailsPlace_);
+}
+
+void TfConj::showEvent(QShowEvent* event) {
+  // The scale may have changed with the screen.
+  layOut();
+  QWidget::showEvent(event);
 }
 
 void TfConj::btCloseClick() {

@@ -33,6 +33,8 @@ class TfConj : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void layOut();
@@ -51,6 +53,7 @@ class TfConj : public QWidget {
   void reportCurrentCell();
 
   QString title_ = QStringLiteral("Indikativ Präsens ");  // whole, as the title shows it or cuts it
+  QRect gridPlace_, detailsPlace_;  // with their frames, which the window draws
   QLabel* stTitle = nullptr;
   QTableWidget* sgConj = nullptr;
   QPlainTextEdit* edVerbDetails = nullptr;

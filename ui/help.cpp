@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -86,11 +87,24 @@ void TfHelp::resizeEvent(QResizeEvent* event) {
   layOut();
 }
 
+void TfHelp::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  QPainter painter(this);
+  DrawFrame(painter, Memo1, textPlace_);
+}
+
+void TfHelp::showEvent(QShowEvent* event) {
+  // The scale may have changed with the screen.
+  layOut();
+  QWidget::showEvent(event);
+}
+
 void TfHelp::layOut() {
   // At the design's size, 948 by 545, the text is at 11, 10, 926 by 473 and the button at 843,
   // 504; on a smaller screen the text, which scrolls, gives up the room, and the button stays in
   // the bottom right corner.
-  Memo1->setGeometry(11, 10, width() - 22, height() - 72);
+  textPlace_ = QRect(11, 10, width() - 22, height() - 72);
+  PlaceFramed(Memo1, textPlace_);
   btClose->move(width() - 11 - btClose->width(), height() - 10 - btClose->height());
 }
 

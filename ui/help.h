@@ -21,10 +21,13 @@ class TfHelp : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void layOut();
 
+  QRect textPlace_;  // with its frame, which the window draws
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* btClose = nullptr;
 };

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
+#include <cmath>
 
 namespace {
 
@@ -71,4 +75,23 @@ bool TFocusVisible::eventFilter(QObject* watched, QEvent* event) {
     if (widget->isWindow()) widget->setAttribute(Qt::WA_KeyboardFocusChange);
   }
   return QObject::eventFilter(watched, event);
+}
+
+void PlaceFramed(QFrame* component, const QRect& place) {
+  const qreal scale = component->devicePixelRatioF();
+  const int inset = scale == std::floor(scale) ? 1 : 2;
+  component->setFrameShape(QFrame::NoFrame);
+  component->setGeometry(place.adjusted(inset, inset, -inset, -inset));
+}
+
+void DrawFrame(QPainter& painter, const QFrame* component, const QRect& place) {
+  painter.fillRect(place.adjusted(1, 1, -1, -1), component->palette().brush(QPalette::Base));
+  QStyleOptionFrame option;
+  option.initFrom(component);
+  option.rect = place;
+  option.frameShape = QFrame::StyledPanel;
+  option.state |= QStyle::State_Sunken;
+  option.lineWidth = 1;
+  option.midLineWidth = 0;
+  component->style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, component);
 }

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+class QFrame;
+class QPainter;
 class QMenuBar;
 class QPushButton;
 class QWidget;
@@ -49,3 +51,15 @@ class TFocusVisible : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// A framed component whose frame its window draws: `component` loses its own frame and sits inside
+// `place`, where the window draws the frame with DrawFrame. At a fractional scale a frame drawn by
+// the component itself can lose a side: the component's edge, rounded inwards to whole pixels of
+// the screen, cuts it off, and what it holds, rounded outwards, paints over it. So the component
+// sits one pixel inside the frame, as its own frame would put it, and at a fractional scale one
+// more, which the frame fills with the component's background.
+void PlaceFramed(QFrame* component, const QRect& place);
+
+// Draws the frame of a component placed with PlaceFramed at `place`, as the style draws a
+// component's own.
+void DrawFrame(QPainter& painter, const QFrame* component, const QRect& place);

@@ -147,7 +147,9 @@ void TestConj::layout() {
 
   auto* grid = window->findChild<QTableWidget*>("sgConj");
   QVERIFY(grid);
-  QCOMPARE(grid->geometry(), QRect(15, 56, 648, 112));
+  // Framed by the window, one pixel around it, as its own frame would be.
+  QCOMPARE(grid->frameShape(), QFrame::NoFrame);
+  QCOMPARE(grid->geometry().adjusted(-1, -1, 1, 1), QRect(15, 56, 648, 112));
   // The title row and column are the headers: 96 wide and 27 high, beside and above the forms.
   QCOMPARE(grid->columnCount(), 2);
   QCOMPARE(grid->rowCount(), 3);
@@ -169,7 +171,8 @@ void TestConj::layout() {
   QVERIFY(grid->width() - 2 * grid->frameWidth() >= 96 + 275 + 273);
 
   QPlainTextEdit* details = memo();
-  QCOMPARE(details->geometry(), QRect(15, 176, 648, 168));
+  QCOMPARE(details->frameShape(), QFrame::NoFrame);
+  QCOMPARE(details->geometry().adjusted(-1, -1, 1, 1), QRect(15, 176, 648, 168));
   QVERIFY(details->isReadOnly());
   QCOMPARE(details->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   QCOMPARE(details->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -204,7 +204,9 @@ void TestHelp::helpWindowLayout() {
 
   auto* memo = help.findChild<QPlainTextEdit*>("Memo1");
   QVERIFY(memo);
-  QCOMPARE(memo->geometry(), QRect(11, 10, 926, 473));
+  // Framed by the window, one pixel around it, as its own frame would be.
+  QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+  QCOMPARE(memo->geometry().adjusted(-1, -1, 1, 1), QRect(11, 10, 926, 473));
   QVERIFY(memo->isReadOnly());
   QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
