@@ -225,6 +225,10 @@ void TestAccessibility::gridTitlesAreItsHeaders() {
       const QString person = QStringLiteral("%1. Persoun").arg(row + 1);
       QCOMPARE(rowHeaders.first()->text(QAccessible::Name), person);
       QCOMPARE(columnHeaders.first()->text(QAccessible::Name), numbers.at(column));
+      // Qt makes the header cells anew at each call and leaves them to the caller.
+      for (QAccessibleInterface* header : rowHeaders + columnHeaders) {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+      }
       // A reader that reads a whole row still hears where each form stands.
       QCOMPARE(cell->text(QAccessible::Description), person + " " + numbers.at(column));
     }
