@@ -66,11 +66,11 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   setFixedSize(NoticeWidth, NoticeHeight);
 
   QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(255, 255, 220));
+  background.setColor(QPalette::Window, kNoticeYellow);
   // Dark text on the pale yellow whatever the desktop's palette, for the labels and the cross.
-  background.setColor(QPalette::WindowText, Qt::black);
-  background.setColor(QPalette::ButtonText, Qt::black);
-  background.setColor(QPalette::Text, Qt::black);
+  background.setColor(QPalette::WindowText, kFieldText);
+  background.setColor(QPalette::ButtonText, kFieldText);
+  background.setColor(QPalette::Text, kFieldText);
   setPalette(background);
   setAutoFillBackground(true);
 

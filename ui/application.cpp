@@ -2,21 +2,10 @@
 
 #include "dialogs.h"
 
-namespace {
-
-bool endRequested = false;
-
-}  // namespace
-
-void ReportFailure(Dialogs& dialogs, const QString& text) {
-  if (dialogs.reportError(text) == Dialogs::ErrorChoice::EndProgram) {
-    endRequested = true;
-    QCoreApplication::exit(1);
-  }
-}
-
-bool ProgramEndRequested() {
-  return endRequested;
+bool ReportFailure(Dialogs& dialogs, const QString& text) {
+  if (dialogs.reportError(text) != Dialogs::ErrorChoice::EndProgram) return false;
+  QCoreApplication::exit(1);
+  return true;
 }
 
 TApplication::TApplication(int& argc, char** argv)

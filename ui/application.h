@@ -9,12 +9,10 @@
 
 class Dialogs;
 
-// Shows `text` through `dialogs`' error report. Choosing to end the program asks the event loop to
-// end with exit code 1 (see ProgramEndRequested for the time before the loop runs).
-void ReportFailure(Dialogs& dialogs, const QString& text);
-
-// True once the user chose to end the program from the error report.
-bool ProgramEndRequested();
+// Shows `text` through `dialogs`' error report. Gives true when the user chose to end the
+// program, and then asks the event loop to end with exit code 1; before the loop runs, the caller
+// ends the program itself.
+bool ReportFailure(Dialogs& dialogs, const QString& text);
 
 // Runs `handler`; a std::exception escaping it abandons the rest of it and is reported.
 template <typename Handler>
@@ -35,7 +33,8 @@ class TApplication : public QApplication {
   TApplication(int& argc, char** argv);
   ~TApplication() override;
 
-  // The dialogs that show the report; the application keeps them.
+  // The dialogs that show the report; the application keeps them. A seam: a test sets dialogs
+  // that answer from a script.
   void SetDialogs(std::unique_ptr<Dialogs> dialogs);
   Dialogs& GetDialogs() const { return *dialogs_; }
 

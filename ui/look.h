@@ -20,8 +20,16 @@ QString ProgramCaption();
 
 // The background of the fields that show results: cream.
 inline const QColor kCream(255, 251, 240);
-// The text on every background the program sets itself: on silver, cream, lime, yellow and red
-// it keeps a contrast of at least 5:1, whatever the desktop's palette says.
+// The background of the fields that show the question: silver.
+inline const QColor kSilver(192, 192, 192);
+// The points' backgrounds, from the best band to the worst; red is also the wrong verdict's text.
+inline const QColor kLime(0, 255, 0);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kRed(255, 0, 0);
+// The background of the About notice: a pale yellow.
+inline const QColor kNoticeYellow(255, 255, 220);
+// The text on every background the program sets itself: on silver, cream, lime, yellow, red and
+// the notice's yellow it keeps a contrast of at least 5:1, whatever the desktop's palette says.
 inline const QColor kFieldText(0, 0, 0);
 
 // The application's default font at a character height of `pixels`.

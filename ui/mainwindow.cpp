@@ -35,10 +35,6 @@ const QString kAntwert = QStringLiteral("Äntwert");
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
 
-const QColor kSilver(192, 192, 192);
-const QColor kLime(0, 255, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kRed(255, 0, 0);
 QColor BandColour(TPointsColour colour) {
   switch (colour) {
     case TPointsColour::Lime:
@@ -384,7 +380,7 @@ void TfVerbes::FormCreate() {
   try {
     LoadVerbs(Verbs);
   } catch (const EInOutError& failure) {
-    ReportFailure(dialogs_, StartupFailureText(failure));
+    endRequested_ = ReportFailure(dialogs_, StartupFailureText(failure)) || endRequested_;
   }
   VerbIndex = std::make_unique<TVerbIndex>(Verbs);
   exercise_.QuestionsSetting = 20;
@@ -394,7 +390,7 @@ void TfVerbes::FormCreate() {
   } catch (const EInOutError& failure) {
     // Without the file the irregular verbs are conjugated as if it were missing.
     Irregulars = TIrregularForms();
-    ReportFailure(dialogs_, StartupFailureText(failure));
+    endRequested_ = ReportFailure(dialogs_, StartupFailureText(failure)) || endRequested_;
   }
   random_.Seed(clock_());
 }

@@ -57,6 +57,8 @@ class TfVerbes : public QMainWindow {
 
   // The number of verbs loaded at start-up.
   std::size_t VerbCount() const { return Verbs.size(); }
+  // True when the user chose to end the program in the report of a start-up failure.
+  bool EndRequested() const { return endRequested_; }
 
  private:
   void FormCreate();
@@ -130,6 +132,7 @@ class TfVerbes : public QMainWindow {
   // the first answer.
   std::map<const QLineEdit*, int> listPixels_;
 
+  bool endRequested_ = false;
   TExercise exercise_;
   TVerbs Verbs;
   std::unique_ptr<TVerbIndex> VerbIndex;  // over Verbs, built once they are loaded

@@ -31,10 +31,6 @@ TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clo
   fConj = conj_.get();
   help_ = std::make_unique<TfHelp>();
   fHelp = help_.get();
-  // Only the main window keeps the program running: closing it ends the program even while the
-  // conjugation or help window is visible.
-  conj_->setAttribute(Qt::WA_QuitOnClose, false);
-  help_->setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 TStartup::~TStartup() {
@@ -55,7 +51,7 @@ int RunProgram(int& argc, char** argv, const std::function<void(TfVerbes&)>& sho
   TStdRandomSource random;
   try {
     TStartup windows(app.GetDialogs(), random, MillisecondTicks);
-    if (ProgramEndRequested()) return 1;  // chosen in the report of a start-up failure
+    if (windows.Main().EndRequested()) return 1;  // chosen in the report of a start-up failure
     windows.Main().show();
     if (shown) shown(windows.Main());
     return app.exec();

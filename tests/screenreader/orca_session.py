@@ -183,10 +183,18 @@ class Program:
                 return False
             return not showing or obj.getState().contains(pyatspi.STATE_SHOWING)
 
-        found = pyatspi.findDescendant(within or self.app, matches)
-        if found is None:
-            raise RuntimeError(f"no {pyatspi.Role(role)} named {name!r}")
-        return found
+        # A program that is busy (under a sanitizer, on a loaded machine) may answer late.
+        deadline = time.monotonic() + SPEECH_TIMEOUT
+        while True:
+            try:
+                found = pyatspi.findDescendant(within or self.app, matches)
+            except Exception:  # an AT-SPI call that timed out
+                found = None
+            if found is not None:
+                return found
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"no {pyatspi.Role(role)} named {name!r}")
+            time.sleep(0.2)
 
     def window(self, title, role=pyatspi.ROLE_DIALOG):
         return self.find(role, title)

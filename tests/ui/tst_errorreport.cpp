@@ -158,7 +158,6 @@ void TestErrorReport::realInputBoxAndErrorReport() {
   QCOMPARE(shown, QStringLiteral("7"));
   QCOMPARE(report, QStringLiteral("\"abc\" is an invalid integer"));
   QCOMPARE(buttons, (QStringList{"Programm ophalen", "Weidermaachen"}));
-  QVERIFY(!ProgramEndRequested());
 
   WhenModal<QInputDialog>(this, [&](QInputDialog* box) {
     shown = box->textValue();
@@ -229,7 +228,6 @@ void TestErrorReport::endChosenInTheReportEndsTheEventLoop() {
   QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });
   QCOMPARE(App().exec(), 1);
   QCOMPARE(dialogs->errors.size(), 1);
-  QVERIFY(ProgramEndRequested());
 }
 
 int main(int argc, char** argv) {

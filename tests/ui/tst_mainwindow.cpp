@@ -433,10 +433,9 @@ void TestMainWindow::endChosenInTheErrorReport() {
   FakeDialogs dialogs;
   dialogs.errorChoice = Dialogs::ErrorChoice::EndProgram;
   ScriptedRandom random;
-  QVERIFY(!ProgramEndRequested());
   TStartup startup(dialogs, random, [] { return kClockTicks; });
   QCOMPARE(dialogs.errors.size(), 1);
-  QVERIFY(ProgramEndRequested());
+  QVERIFY(startup.Main().EndRequested());
 }
 
 QTEST_MAIN(TestMainWindow)
