@@ -51,10 +51,19 @@ TComponents ComponentsOf(const QWidget* owner) {
 
 }  // namespace
 
-QString AboutText() {
+QString AboutText(const QString& version, const QDate& released) {
+  static const char* const months[] = {"Januar",    "Februar", "Mäerz",    "Abrëll",
+                                       "Mee",       "Juni",    "Juli",     "August",
+                                       "September", "Oktober", "November", "Dezember"};
+  const QString month =
+      released.isValid() ? QString::fromUtf8(months[released.month() - 1]) : QString();
   return QStringLiteral("Tarvelon ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de ") +
          QStringLiteral("lëtzebuergesche Verben am Indikativ Präsens generéiert.\r\r") +
-         QStringLiteral("Versioun " TARVELON_PROGRAM_VERSION " vum Dezember 2026");
+         QStringLiteral("Versioun %1 vum %2 %3").arg(version, month).arg(released.year());
+}
+
+QDate ReleaseDate() {
+  return QDate::fromString(QStringLiteral(TARVELON_RELEASE_DATE), Qt::ISODate);
 }
 
 TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {

@@ -1,14 +1,20 @@
 // The About notice: a small borderless window with the program's name, purpose and version.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
 class QToolButton;
 
-// The About text. Its two carriage returns make one empty line.
-QString AboutText();
+// The About text for `version`, released on `released`: the program's purpose, and after an empty
+// line (two carriage returns) the version and the month of its release, "Versioun 1.1 vum
+// Dezember 2026".
+QString AboutText(const QString& version, const QDate& released);
+
+// The day this version was released.
+QDate ReleaseDate();
 
 class TpnAbout : public QWidget {
   Q_OBJECT

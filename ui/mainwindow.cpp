@@ -563,7 +563,7 @@ void TfVerbes::mHelpAboutClick() {
   if (pnAbout->isVisible()) {
     pnAbout->hide();
   } else {
-    pnAbout->SetText(AboutText());
+    pnAbout->SetText(AboutText(QCoreApplication::applicationVersion(), ReleaseDate()));
     pnAbout->Open();
   }
 }

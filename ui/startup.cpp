@@ -24,6 +24,10 @@ std::uint64_t MillisecondTicks() {
 TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock)
     : accentKeys_(std::make_unique<TAccentKeys>()),
       focusVisible_(std::make_unique<TFocusVisible>()) {
+  // The program's name and version, which the windows read from the application object. The name
+  // is the one the desktop knows the program's windows by (the menu entry's StartupWMClass).
+  QCoreApplication::setApplicationName(QStringLiteral("tarvelon"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TARVELON_PROGRAM_VERSION));
   QCoreApplication::instance()->installEventFilter(accentKeys_.get());
   QCoreApplication::instance()->installEventFilter(focusVisible_.get());
   verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock));

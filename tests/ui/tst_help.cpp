@@ -258,7 +258,7 @@ void TestHelp::helpCloseHidesAndShowsAgain() {
 }
 
 void TestHelp::aboutText() {
-  const QString text = AboutText();
+  const QString text = AboutText(QStringLiteral("1.1"), QDate(2026, 12, 15));
   const QString purpose =
       "Tarvelon ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
       "Verben am Indikativ Präsens generéiert.\r\r";
@@ -266,8 +266,12 @@ void TestHelp::aboutText() {
   const QString version = text.mid(purpose.size());
   QVERIFY(!version.isEmpty());
   QVERIFY(!version.contains('\r') && !version.contains('\n'));
-  QVERIFY(version.contains("1.1"));
-  QVERIFY(version.contains("Dezember 2026"));
+  QCOMPARE(version, QStringLiteral("Versioun 1.1 vum Dezember 2026"));
+  // The month as it is called in Luxembourgish, and the release the project gives.
+  QVERIFY(
+      AboutText("1.2", QDate(2027, 3, 1)).endsWith(QStringLiteral("Versioun 1.2 vum Mäerz 2027")));
+  QVERIFY(AboutText("1.2", QDate(2027, 4, 30)).endsWith(QStringLiteral("vum Abrëll 2027")));
+  QVERIFY(ReleaseDate().isValid());
 }
 
 void TestHelp::aboutNoticeLayout() {
@@ -299,7 +303,7 @@ void TestHelp::aboutNoticeLayout() {
 
 void TestHelp::aboutTextMakesOneEmptyLine() {
   TpnAbout notice;
-  notice.SetText(AboutText());
+  notice.SetText(AboutText(QStringLiteral("1.1"), ReleaseDate()));
   const QStringList shown = notice.findChild<QLabel*>("laText")->text().split('\n');
   QCOMPARE(shown.size(), 3);
   QVERIFY(shown.at(0).endsWith("generéiert."));
@@ -307,14 +311,14 @@ void TestHelp::aboutTextMakesOneEmptyLine() {
   QVERIFY(shown.at(2).contains("1.1"));
 
   // The same text at every showing.
-  notice.SetText(AboutText());
+  notice.SetText(AboutText(QStringLiteral("1.1"), ReleaseDate()));
   QCOMPARE(notice.findChild<QLabel*>("laText")->text().split('\n'), shown);
 }
 
 void TestHelp::aboutCrossHides() {
   QWidget owner;
   TpnAbout notice(&owner);
-  notice.SetText(AboutText());
+  notice.SetText(AboutText(QStringLiteral("1.1"), ReleaseDate()));
   notice.show();
   QVERIFY(notice.isVisible());
   // It places itself on the screen, in full.

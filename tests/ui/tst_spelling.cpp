@@ -204,8 +204,13 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
     if (line.isEmpty() || IsHeading(line) || kGivenHelpLines.contains(line)) continue;
     texts.push_back({QStringLiteral("help text"), line});
   }
-  texts.push_back({QStringLiteral("About version line"),
-                   AboutText().split(QLatin1Char('\r'), Qt::SkipEmptyParts).last()});
+  // The About notice's version line, in every month.
+  for (int month = 1; month <= 12; ++month) {
+    texts.push_back({QStringLiteral("About version line"),
+                     AboutText(QStringLiteral("1.1"), QDate(2026, month, 1))
+                         .split(QLatin1Char('\r'), Qt::SkipEmptyParts)
+                         .last()});
+  }
 
   for (const Text& text : DesktopEntryTexts()) texts.push_back(text);
   for (const Text& text : MetainfoTexts()) texts.push_back(text);
