@@ -21,7 +21,6 @@
 #include "look.h"
 #include "placement.h"
 #include "questioncount.h"
-#include "startup.h"
 
 namespace {
 
@@ -60,10 +59,13 @@ QString StartupFailureText(const EInOutError& failure) {
 
 }  // namespace
 
-TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), random_(random), clock_(std::move(clock)) {
-  // Set before anything is built, so that FormCreate can already reach the window through it.
-  fVerbes = this;
+TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock,
+                   TIrregularForms& irregulars, QWidget* parent)
+    : QMainWindow(parent),
+      dialogs_(dialogs),
+      random_(random),
+      clock_(std::move(clock)),
+      Irregulars(irregulars) {
   setObjectName(QStringLiteral("fVerbes"));
   setWindowTitle(kMainCaption);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -97,8 +99,11 @@ TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidge
   FormCreate();
 }
 
-TfVerbes::~TfVerbes() {
-  if (fVerbes == this) fVerbes = nullptr;
+TfVerbes::~TfVerbes() = default;
+
+void TfVerbes::SetSecondaryWindows(TfConj& conj, TfHelp& help) {
+  conj_ = &conj;
+  help_ = &help;
 }
 
 void TfVerbes::createLabels() {
@@ -503,8 +508,8 @@ void TfVerbes::mExerciseNewClick() {
 }
 
 void TfVerbes::mExerciseConjClick() {
-  if (fConj == nullptr) return;
-  fConj->ClearDetails();
+  if (conj_ == nullptr) return;
+  conj_->ClearDetails();
   if (Verbs.empty()) {
     dialogs_.information(kMessageTitle,
                          QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka "
@@ -516,7 +521,7 @@ void TfVerbes::mExerciseConjClick() {
           .askText(kInputCaption, QStringLiteral("Indikativ Präsens vu wellechem Verb"), QString())
           .toStdString();
   if (typed.size() < 4) return;  // bytes of UTF-8: "éen" passes
-  fConj->ShowAnalysis(AnalyseVerb(typed, Verbs, *VerbIndex), Irregulars);
+  conj_->ShowAnalysis(AnalyseVerb(typed, Verbs, *VerbIndex), Irregulars);
 }
 
 void TfVerbes::mExerciseExitClick() {
@@ -549,13 +554,13 @@ void TfVerbes::mSettingsNoPluralClick() {
 }
 
 void TfVerbes::mHelpHelpClick() {
-  if (fHelp == nullptr) return;
-  if (fHelp->isVisible()) {
-    fHelp->hide();
+  if (help_ == nullptr) return;
+  if (help_->isVisible()) {
+    help_->hide();
   } else {
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
   }
 }
 

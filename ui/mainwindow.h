@@ -21,6 +21,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TAnnouncer;
+class TfConj;
+class TfHelp;
 class TpnAbout;
 
 class TfVerbes : public QMainWindow {
@@ -30,11 +32,16 @@ class TfVerbes : public QMainWindow {
   // Milliseconds from a tick counter; seeds the random source once, at creation.
   using TClock = std::function<std::uint64_t()>;
 
-  // Builds the window and runs FormCreate, which reads "verbes.txt" and "irreguliers.txt" from
-  // the working directory. Start-up failures are shown through `dialogs`' error report and the
-  // window goes on without the failed file. `dialogs` and `random` must outlive the window.
-  TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, QWidget* parent = nullptr);
+  // Builds the window and runs FormCreate, which reads "verbes.txt" from the working directory and
+  // "irreguliers.txt" into `irregulars`. Start-up failures are shown through `dialogs`' error
+  // report and the window goes on without the failed file. `dialogs`, `random` and `irregulars`
+  // must outlive the window.
+  TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock, TIrregularForms& irregulars,
+           QWidget* parent = nullptr);
   ~TfVerbes() override;
+
+  // The conjugation and help windows that "Konjugatioun" and "Hëllef" show, made after this one.
+  void SetSecondaryWindows(TfConj& conj, TfHelp& help);
 
   // The handlers, one per button and menu item.
   void btQuestionClick();
@@ -84,6 +91,9 @@ class TfVerbes : public QMainWindow {
   Dialogs& dialogs_;
   TRandomSource& random_;
   TClock clock_;
+  TIrregularForms& Irregulars;  // the program's irregular forms, read by FormCreate
+  TfConj* conj_ = nullptr;
+  TfHelp* help_ = nullptr;
 
   QWidget* client = nullptr;
   QLabel* laQuestion = nullptr;

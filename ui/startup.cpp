@@ -30,11 +30,13 @@ TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clo
   QCoreApplication::setApplicationVersion(QStringLiteral(TARVELON_PROGRAM_VERSION));
   QCoreApplication::instance()->installEventFilter(accentKeys_.get());
   QCoreApplication::instance()->installEventFilter(focusVisible_.get());
-  verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock));
+  verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock), Irregulars);
+  fVerbes = verbes_.get();
   conj_ = std::make_unique<TfConj>();
   fConj = conj_.get();
   help_ = std::make_unique<TfHelp>();
   fHelp = help_.get();
+  verbes_->SetSecondaryWindows(*conj_, *help_);
 }
 
 TStartup::~TStartup() {
@@ -42,6 +44,7 @@ TStartup::~TStartup() {
   QCoreApplication::instance()->removeEventFilter(accentKeys_.get());
   fHelp = nullptr;
   fConj = nullptr;
+  fVerbes = nullptr;
   help_.reset();
   conj_.reset();
   verbes_.reset();

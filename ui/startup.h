@@ -24,10 +24,12 @@ extern TIrregularForms Irregulars;
 // The program's clock for the seed: milliseconds of a steady tick counter.
 std::uint64_t MillisecondTicks();
 
-// The program's windows, created in start-up order: the main window (which loads the data files),
-// then the conjugation and help windows, hidden; the accent keys work in every line field of the
-// program, and the keyboard focus is shown in every window. Closing the main window ends the
-// program even while the others are visible. Destroying this clears the global references.
+// The program's windows, created in start-up order, each global set once its window is built: the
+// main window (which loads the data files, the irregular forms into Irregulars), then the
+// conjugation and help windows, hidden, which the main window is then given; the accent keys work
+// in every line field of the program, and the keyboard focus is shown in every window. Closing the
+// main window ends the program even while the others are visible. Destroying this clears the global
+// references.
 class TStartup {
  public:
   TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock);
