@@ -1,11 +1,9 @@
 #include "analysis.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
-#include "tables.h"
 #include "utf8.h"
+#include "verbrules.h"
 
 namespace {
 
@@ -52,23 +50,23 @@ TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten f
   record.Sg2.clear();
   record.Sg3.clear();
 
-  TPrefixSplit split = SplitPrefix(analysis.VerbText);
+  const TPrefixSplit split = SplitPrefix(analysis.VerbText);
   record.PrefixKind = split.Kind;
   if (split.Kind == "S" || split.Kind == "I") {
-    record.Verb = split.Prefix + "-" + split.Base;
+    record.Verb = std::string(split.Prefix) + "-" + std::string(split.Base);
     if (const std::optional<std::size_t> base = findExact(split.Base)) {
       const TVerb& entry = verbs[*base];
       record.Conjugation = entry.Conjugation;
       if (entry.Conjugation == "M") {
         // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
-        const std::string inFront = split.Kind == "I" ? split.Prefix : std::string();
+        const std::string inFront(split.Kind == "I" ? split.Prefix : std::string_view());
         record.Sg2 = inFront + entry.Sg2;
         record.Sg3 = inFront + entry.Sg3;
       }
     }
   }
-  analysis.Prefix = std::move(split.Prefix);
-  analysis.Base = std::move(split.Base);
+  analysis.Prefix = split.Prefix;
+  analysis.Base = split.Base;
 
   if (IsIerenLoan(analysis.Base)) {
     analysis.Category = vcIerenLoan;
@@ -80,58 +78,7 @@ TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten f
   return analysis;
 }
 
-// The entries of a prefix table grouped by their first byte, each group in table order. A verb
-// can only take an entry that begins with its own first byte (an n-rule shortening keeps at least
-// one letter), so only that group needs to be tried, and in the same order as the whole table.
-template <std::size_t N>
-class TFirstByteIndex {
- public:
-  explicit TFirstByteIndex(const TOneBasedTable<N>& table) {
-    for (std::string_view entry : table) {
-      groups_[static_cast<unsigned char>(entry.front())].push_back(entry);
-    }
-  }
-  const std::vector<std::string_view>& EntriesFor(std::string_view verb) const {
-    static const std::vector<std::string_view> kNone;
-    return verb.empty() ? kNone : groups_[static_cast<unsigned char>(verb.front())];
-  }
-
- private:
-  std::array<std::vector<std::string_view>, 256> groups_;
-};
-
 }  // namespace
-
-TPrefixSplit SplitPrefix(std::string_view verb) {
-  static const TFirstByteIndex separable(SeparablePrefixes);
-  static const TFirstByteIndex inseparable(InseparablePrefixes);
-  for (std::string_view entry : separable.EntriesFor(verb)) {
-    // "abidden" is "an" + "bidden": the n of the prefix fell before an n-rule consonant. The
-    // prefix given back is always the table entry, its n restored.
-    std::string_view prefix = entry;
-    if (prefix.ends_with('n')) {
-      const std::string_view shortened = prefix.substr(0, prefix.size() - 1);
-      // The verb begins with the letters of `shortened` whole, so its next letter starts right
-      // after their bytes; the same holds for the rest after an accepted prefix.
-      if (StartsWithLetters(verb, shortened) &&
-          IsNRuleConsonant(FirstLetter(verb.substr(shortened.size())))) {
-        prefix = shortened;
-      }
-    }
-    if (!StartsWithLetters(verb, prefix)) continue;
-    std::string rest(verb.substr(prefix.size()));
-    // A rest that is itself a French loan ("re" + "paréieren") is no prefixed verb.
-    if (IsIerenLoan(rest)) continue;
-    return {std::move(rest), std::string(entry), "S"};
-  }
-  for (std::string_view entry : inseparable.EntriesFor(verb)) {
-    if (!StartsWithLetters(verb, entry)) continue;
-    std::string rest(verb.substr(entry.size()));
-    if (IsIerenLoan(rest)) continue;
-    return {std::move(rest), std::string(entry), "I"};
-  }
-  return {std::string(verb), std::string(), "-"};
-}
 
 TVerbIndex::TVerbIndex(const TVerbs& verbs) {
   // Later entries overwrite earlier ones: the last match in list order wins.

@@ -22,17 +22,6 @@ struct TVerbAnalysis {
   friend bool operator==(const TVerbAnalysis&, const TVerbAnalysis&) = default;
 };
 
-struct TPrefixSplit {
-  std::string Base;
-  std::string Prefix;
-  std::string Kind;  // "S", "I" or "-"
-};
-
-// The first separable prefix that `verb` begins with (restoring an n dropped by the n-rule), or
-// only when none is accepted the first inseparable one. A split whose rest is an "-éieren" loan is
-// refused.
-TPrefixSplit SplitPrefix(std::string_view verb);
-
 // Look-ups into one verb list, built once per list. Both written forms of an entry ("an-bidden"
 // is written "anbidden" and "abidden") lead to the last entry that has them; exact infinitives
 // lead to the last entry with that Verb field. The list must outlive the index and not change.

@@ -9,6 +9,7 @@
 #include "irregulars.h"
 #include "tables.h"
 #include "utf8.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {

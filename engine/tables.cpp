@@ -1,17 +1,11 @@
 #include "tables.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "utf8.h"
 
 namespace {
-
-template <std::size_t N>
-bool Contains(const TOneBasedTable<N>& table, std::string_view text) {
-  return std::find(table.begin(), table.end(), text) != table.end();
-}
 
 // The letters of a table of one-byte letters as a set of bytes, made when compiling. The n-rule
 // asks for every word it joins, and a search of the table there cost the conjugator a sixth of
@@ -37,12 +31,6 @@ bool IsConsonant(std::string_view letter) {
 
 bool IsNRuleConsonant(std::string_view letter) {
   return letter.size() == 1 && kNRuleConsonantBytes[static_cast<unsigned char>(letter[0])];
-}
-
-bool IsIerenLoan(std::string_view verb) {
-  // Seven bytes, not six letters: "é" takes two.
-  if (!verb.ends_with("éieren")) return false;
-  return !Contains(IerenExceptions, verb);
 }
 
 std::string CapitalizeFirst(std::string_view word) {

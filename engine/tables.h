@@ -35,6 +35,7 @@ inline constexpr TOneBasedTable<21> Consonants{{"b", "c", "d", "f", "g", "h", "j
 // Consonants before which a word-final n is dropped.
 inline constexpr TOneBasedTable<16> NRuleConsonants{
     {"b", "c", "f", "g", "j", "k", "l", "m", "p", "q", "r", "s", "v", "w", "x", "y"}};
+// Verbs in "éieren" that are not taken for borrowings from French (IsIerenLoan, verbrules.h).
 inline constexpr TOneBasedTable<7> IerenExceptions{
     {"éieren", "héieren", "féieren", "fréieren", "léieren", "kéieren", "réieren"}};
 inline constexpr TOneBasedTable<2> MixBox{{"mix", "box"}};
@@ -62,10 +63,6 @@ inline constexpr TOneBasedTable<55> SeparablePrefixes{
 // True when `letter` is exactly one of the entries (whole strings, case-sensitive).
 bool IsConsonant(std::string_view letter);
 bool IsNRuleConsonant(std::string_view letter);
-
-// True when `verb` ends in the bytes of "éieren" and is not one of the IerenExceptions: a verb
-// taken for a borrowing from French.
-bool IsIerenLoan(std::string_view verb);
 
 // `word` with its first letter in upper case ("ä" -> "Ä", ..., ASCII a-z); the rest unchanged.
 std::string CapitalizeFirst(std::string_view word);

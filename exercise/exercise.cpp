@@ -5,18 +5,11 @@
 
 #include "conjugation.h"
 #include "tables.h"
-#include "utf8.h"
+#include "verbrules.h"
 
 std::size_t TStdRandomSource::Below(std::size_t n) {
   std::uniform_int_distribution<std::size_t> distribution(0, n - 1);
   return distribution(engine_);
-}
-
-bool EndsInIeren(std::string_view verb) {
-  constexpr std::string_view ieren = "éieren";
-  const std::size_t letters = LetterLength(verb);
-  if (letters < 6) return false;
-  return LettersFrom(verb, static_cast<long long>(letters) - 5, 6) == ieren;
 }
 
 namespace {

@@ -28,6 +28,7 @@
 #include "irregulars.h"
 #include "spelling.h"
 #include "utf8.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {

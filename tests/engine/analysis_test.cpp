@@ -1,4 +1,5 @@
-// Verbs typed in the conjugation display: the list look-up and the prefix split.
+// Verbs typed in the conjugation display: the list look-up and the record built for a verb the
+// list does not hold.
 #include "analysis.h"
 
 #include <gtest/gtest.h>
@@ -13,56 +14,6 @@ using testing_support::Record;
 namespace {
 
 using enum TVerbCategory;
-
-TEST(SplitPrefix, Cases) {
-  struct Case {
-    std::string verb, base, prefix, kind;
-  };
-  const Case cases[] = {
-      {"abidden", "bidden", "an", "S"},  // n restored
-      {"anbidden", "bidden", "an", "S"},
-      {"ajoen", "joen", "an", "S"},
-      {"ahuelen", "ahuelen", "", "-"},  // h is not an n-rule consonant
-      {"aëmmen", "aëmmen", "", "-"},    // nor is any accented letter
-      {"ophéieren", "héieren", "op", "S"},
-      {"reparéieren", "reparéieren", "", "-"},
-      {"zerstéieren", "zerstéieren", "", "-"},
-      {"arepéieren", "arepéieren", "", "-"},  // "an" by the n-rule, but the rest is a loan
-      {"deséieren", "éieren", "des", "I"},
-      {"blousstellen", "usstellen", "blo", "S"},
-      {"duerchgoen", "chgoen", "duer", "S"},
-      {"doheembleiwen", "heembleiwen", "do", "S"},
-      {"doutmaachen", "utmaachen", "do", "S"},
-      {"ënnerschreiwen", "schreiwen", "ënner", "S"},
-      {"iwwerhuelen", "huelen", "iwwer", "S"},
-      {"bestellen", "stellen", "be", "I"},
-      {"zerbriechen", "briechen", "zer", "I"},
-      {"entgoen", "goen", "ent", "I"},
-      {"Abidden", "Abidden", "", "-"},
-      {"an", "", "an", "S"},  // the rest may be empty
-      {"a", "a", "", "-"},
-      {"", "", "", "-"},
-      {"bäistoen", "stoen", "bäi", "S"},
-      {"ëmbauen", "bauen", "ëm", "S"},
-      {"zeréckféieren", "féieren", "zeréck", "S"},
-      {"hibauen", "bauen", "hin", "S"},
-      {"hinfueren", "fueren", "hin", "S"},
-      {"drabauen", "bauen", "dran", "S"},
-      {"ufänken", "fänken", "un", "S"},
-      {"kennebauen", "bauen", "kennen", "S"},
-      {"eraféieren", "féieren", "eran", "S"},
-      {"polyglott", "glott", "poly", "I"},
-      {"an-bidden", "-bidden", "an", "S"},
-      {"xyz", "xyz", "", "-"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.verb);
-    const TPrefixSplit split = SplitPrefix(c.verb);
-    EXPECT_EQ(split.Base, c.base);
-    EXPECT_EQ(split.Prefix, c.prefix);
-    EXPECT_EQ(split.Kind, c.kind);
-  }
-}
 
 TVerb Named(TVerb v, std::string german) {
   v.German = std::move(german);

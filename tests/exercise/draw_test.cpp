@@ -204,29 +204,6 @@ TEST(DrawQuestion, RefusesWhenNoQuestionCouldBeJudged) {
   }
 }
 
-TEST(EndsInIeren, ComparesTheLastSixLettersExactly) {
-  struct Case {
-    std::string_view verb;
-    bool want;
-  };
-  const Case cases[] = {
-      {"studéieren", true},
-      {"héieren", true},
-      {"éieren", true},
-      {"ieren", false},       // five letters
-      {"Éieren", false},      // case-sensitive
-      {"studeieren", false},  // no accent
-      {"studéieren ", false},
-      {"studéierenn", false},
-      {"", false},
-      {"e\xC3\xA9ieren", true},       // precomposed é after a letter
-      {"stude\xCC\x81ieren", false},  // e + combining acute is not é
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(EndsInIeren(c.verb), c.want) << c.verb;
-  }
-}
-
 TEST(QuestionTexts, CaptionAndPerson) {
   EXPECT_EQ(QuestionCaption(3, 20), "Fro 3 / 20");
   EXPECT_EQ(QuestionCaption(2147483647, 2147483647), "Fro 2147483647 / 2147483647");

@@ -18,6 +18,7 @@
 #include "reference_text.h"
 #include "spelling.h"
 #include "tables.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {
@@ -215,7 +216,8 @@ void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex
     FUZZ_CHECK(plain.VerbRecord.Usage == (pronominal ? "P" : "?"));
     if (plain.Category == vcPrefixed) {
       FUZZ_CHECK(plain.Prefix == split.Prefix && plain.Base == split.Base);
-      FUZZ_CHECK(plain.VerbRecord.Verb == split.Prefix + "-" + split.Base);
+      FUZZ_CHECK(plain.VerbRecord.Verb ==
+                 std::string(split.Prefix) + "-" + std::string(split.Base));
     }
   }
 

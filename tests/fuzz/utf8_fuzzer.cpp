@@ -12,6 +12,7 @@
 #include "spelling.h"
 #include "tables.h"
 #include "utf8.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {
@@ -140,6 +141,10 @@ void CheckWordOps(std::string_view text, std::string_view other, std::string_vie
 
   FUZZ_CHECK(CapitalizeFirst(text) == ref::CapitalizeFirst(text));
   FUZZ_CHECK(IsIerenLoan(text) == ref::IsIerenLoan(text));
+  // The exercise's filter asks for the last six letters; comparing bytes must give the same.
+  const std::vector<std::string_view> letters = ref::Letters(text);
+  const std::size_t n = letters.size();
+  FUZZ_CHECK(EndsInIeren(text) == (n >= 6 && ref::Join(letters, n - 6, n) == "éieren"));
   FUZZ_CHECK(IsConsonant(text) == ref::IsOneOf(text, ref::Consonants));
   FUZZ_CHECK(IsNRuleConsonant(text) == ref::IsOneOf(text, ref::NRuleConsonants));
 
