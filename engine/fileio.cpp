@@ -28,6 +28,10 @@ class TFileDescriptor {
 
 }  // namespace
 
+std::string FileErrorText(const EInOutError& error) {
+  return error.FileName() + ": " + error.what();
+}
+
 std::string IoErrorMessage(int error) {
   switch (error) {
     case ENOENT:

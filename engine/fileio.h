@@ -23,6 +23,10 @@ class EInOutError : public std::runtime_error {
   std::string fileName_;
 };
 
+// The one text that reports a file that could not be read, wherever it is shown: the file as it
+// was named to the reader, then the message ("verbes.txt: File not found").
+std::string FileErrorText(const EInOutError& error);
+
 // The standard message for a failed open or read with this errno value: "File not found",
 // "Access denied", or the system's own text for anything else.
 std::string IoErrorMessage(int error);

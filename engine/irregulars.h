@@ -19,7 +19,7 @@ class TIrregularForms {
   static TIrregularForms Parse(std::string_view bytes);
 
   // Reads the file at `path`. A missing file gives an empty reader; a file that exists but cannot
-  // be opened or read throws EInOutError with a message that names the file.
+  // be opened or read throws EInOutError, as ReadFileBytes does.
   static TIrregularForms Load(const std::string& path);
 
   // The value stored under `section` and `key`, or `defaultValue` when either is not found.

@@ -15,6 +15,7 @@
 
 #include "analysis.h"
 #include "conjugation.h"
+#include "fileio.h"
 #include "irregulars.h"
 #include "listcheck.h"
 #include "verbs.h"
@@ -187,14 +188,7 @@ int main(int argc, char** argv) {
     LoadVerbsFile((dataDir / VerbsFileName).string(), verbs);
     irregulars = TIrregularForms::Load((dataDir / IrregularsFileName).string());
   } catch (const EInOutError& error) {
-    const std::string message = error.what();
-    // The irregular reader's message names its file already.
-    std::cerr << kProgram << ": ";
-    if (message.starts_with(error.FileName() + ":")) {
-      std::cerr << message;
-    } else {
-      std::cerr << error.FileName() << ": " << message;
-    }
+    std::cerr << kProgram << ": " << FileErrorText(error);
     // Started in a folder without a verb list: say where the installed one is.
     if (!dataGiven && error.FileName() == VerbsFileName) {
       std::cerr << " (give the folder of a verb list with --data DIR; the package installs one "

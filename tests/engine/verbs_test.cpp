@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fileio.h"
+#include "irregulars.h"
 #include "support/records.h"
 #include "support/tempdir.h"
 #include "support/verbline.h"
@@ -270,6 +271,25 @@ TEST(LoadVerbsFile, DirectoryIsAnError) {
 TEST(IoErrorMessage, StandardMessages) {
   EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
   EXPECT_EQ(IoErrorMessage(EACCES), "Access denied");
+}
+
+// Both readers report a file they cannot read in the same words, naming the file once.
+TEST(FileErrorText, NamesTheFileThenTheMessage) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("irreguliers.txt"));
+  const auto textOf = [](auto read) {
+    try {
+      read();
+    } catch (const EInOutError& e) {
+      return FileErrorText(e);
+    }
+    return std::string("no error");
+  };
+  TVerbs verbs;
+  EXPECT_EQ(textOf([&] { LoadVerbsFile(dir.file("verbes.txt"), verbs); }),
+            dir.file("verbes.txt") + ": File not found");
+  EXPECT_EQ(textOf([&] { TIrregularForms::Load(dir.file("irreguliers.txt")); }),
+            dir.file("irreguliers.txt") + ": Access denied");
 }
 
 TEST(LoadVerbs, ReadsVerbesTxtFromTheWorkingDirectory) {

@@ -16,6 +16,7 @@
 
 #include "analysis.h"
 #include "conjugation.h"
+#include "fileio.h"
 #include "irregulars.h"
 #include "listcheck.h"
 #include "support/tempdir.h"
@@ -97,7 +98,7 @@ TEST_F(BadFiles, AFolderNamedLikeTheIrregularFileIsAnErrorThatNamesTheFile) {
     TIrregularForms::Load(Path("irreguliers.txt"));
     FAIL() << "reading a folder succeeded";
   } catch (const EInOutError& error) {
-    EXPECT_NE(std::string(error.what()).find("irreguliers.txt"), std::string::npos) << error.what();
+    EXPECT_EQ(FileErrorText(error), Path("irreguliers.txt") + ": Access denied");
   }
 }
 
@@ -149,7 +150,8 @@ TEST_F(BadFiles, PipesAndDevicesInPlaceOfEitherFileAreRefusedAtOnce) {
       TIrregularForms::Load(Path("irreguliers.txt"));
       ADD_FAILURE() << "read as the irregular file";
     } catch (const EInOutError& error) {
-      EXPECT_EQ(std::string(error.what()), Path("irreguliers.txt") + ": Access denied");
+      EXPECT_STREQ(error.what(), "Access denied");
+      EXPECT_EQ(error.FileName(), Path("irreguliers.txt"));
     }
   }
 }
