@@ -23,61 +23,6 @@ std::string NRuleForm(std::string_view verb) {
 
 constexpr std::string_view kPronominal = "sech ";
 
-// Builds the analysis once the list entries for the typed text and for the base verb are known;
-// the two look-ups are passed in so that the indexed and the plain analysis share every rule.
-template <typename FindWritten, typename FindExact>
-TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten findWritten,
-                      FindExact findExact) {
-  TVerbAnalysis analysis;
-  const bool pronominal = typed.starts_with(kPronominal);
-  analysis.VerbText = std::string(pronominal ? typed.substr(kPronominal.size()) : typed);
-
-  if (const std::optional<std::size_t> listed = findWritten(analysis.VerbText)) {
-    analysis.VerbRecord = verbs[*listed];
-    // "-" marks a verb with no pronominal use: a typed "sech " is ignored.
-    if (pronominal && analysis.VerbRecord.ReflexiveCase != "-") analysis.VerbRecord.Usage = 'P';
-    analysis.Category = vcListed;
-    return analysis;
-  }
-
-  TVerb& record = analysis.VerbRecord;
-  record.Verb = analysis.VerbText;
-  // One-byte flags, assigned as characters: assigned as string literals here, they draw a false
-  // -Wrestrict warning from GCC 12.
-  record.Usage = pronominal ? 'P' : '?';
-  record.ReflexiveCase = '?';
-  record.Conjugation = '?';
-  record.Sg2.clear();
-  record.Sg3.clear();
-
-  const TPrefixSplit split = SplitPrefix(analysis.VerbText);
-  record.PrefixKind = split.Kind;
-  if (split.Kind == "S" || split.Kind == "I") {
-    record.Verb = std::string(split.Prefix) + "-" + std::string(split.Base);
-    if (const std::optional<std::size_t> base = findExact(split.Base)) {
-      const TVerb& entry = verbs[*base];
-      record.Conjugation = entry.Conjugation;
-      if (entry.Conjugation == "M") {
-        // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
-        const std::string inFront(split.Kind == "I" ? split.Prefix : std::string_view());
-        record.Sg2 = inFront + entry.Sg2;
-        record.Sg3 = inFront + entry.Sg3;
-      }
-    }
-  }
-  analysis.Prefix = split.Prefix;
-  analysis.Base = split.Base;
-
-  if (IsIerenLoan(analysis.Base)) {
-    analysis.Category = vcIerenLoan;
-  } else if (record.Conjugation == "?") {
-    analysis.Category = vcUnclear;
-  } else {
-    analysis.Category = vcPrefixed;
-  }
-  return analysis;
-}
-
 }  // namespace
 
 TVerbIndex::TVerbIndex(const TVerbs& verbs) {
@@ -102,29 +47,55 @@ std::optional<std::size_t> TVerbIndex::FindExact(std::string_view verb) const {
   return found->second;
 }
 
-TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs) {
-  // Every entry is visited and the last match kept, exactly as the index does it.
-  const auto findWritten = [&](std::string_view text) -> std::optional<std::size_t> {
-    std::optional<std::size_t> match;
-    for (std::size_t i = 0; i < verbs.size(); ++i) {
-      if (text == RemoveHyphens(verbs[i].Verb) || text == NRuleForm(verbs[i].Verb)) match = i;
-    }
-    return match;
-  };
-  const auto findExact = [&](std::string_view base) -> std::optional<std::size_t> {
-    std::optional<std::size_t> match;
-    for (std::size_t i = 0; i < verbs.size(); ++i) {
-      if (verbs[i].Verb == base) match = i;
-    }
-    return match;
-  };
-  return Analyse(typed, verbs, findWritten, findExact);
-}
-
 TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index) {
-  return Analyse(
-      typed, verbs, [&](std::string_view text) { return index.FindWritten(text); },
-      [&](std::string_view base) { return index.FindExact(base); });
+  TVerbAnalysis analysis;
+  const bool pronominal = typed.starts_with(kPronominal);
+  analysis.VerbText = std::string(pronominal ? typed.substr(kPronominal.size()) : typed);
+
+  if (const std::optional<std::size_t> listed = index.FindWritten(analysis.VerbText)) {
+    analysis.VerbRecord = verbs[*listed];
+    // "-" marks a verb with no pronominal use: a typed "sech " is ignored.
+    if (pronominal && analysis.VerbRecord.ReflexiveCase != "-") analysis.VerbRecord.Usage = 'P';
+    analysis.Category = vcListed;
+    return analysis;
+  }
+
+  TVerb& record = analysis.VerbRecord;
+  record.Verb = analysis.VerbText;
+  // One-byte flags, assigned as characters: assigned as string literals here, they draw a false
+  // -Wrestrict warning from GCC 12.
+  record.Usage = pronominal ? 'P' : '?';
+  record.ReflexiveCase = '?';
+  record.Conjugation = '?';
+  record.Sg2.clear();
+  record.Sg3.clear();
+
+  const TPrefixSplit split = SplitPrefix(analysis.VerbText);
+  record.PrefixKind = split.Kind;
+  if (split.Kind == "S" || split.Kind == "I") {
+    record.Verb = std::string(split.Prefix) + "-" + std::string(split.Base);
+    if (const std::optional<std::size_t> base = index.FindExact(split.Base)) {
+      const TVerb& entry = verbs[*base];
+      record.Conjugation = entry.Conjugation;
+      if (entry.Conjugation == "M") {
+        // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
+        const std::string inFront(split.Kind == "I" ? split.Prefix : std::string_view());
+        record.Sg2 = inFront + entry.Sg2;
+        record.Sg3 = inFront + entry.Sg3;
+      }
+    }
+  }
+  analysis.Prefix = split.Prefix;
+  analysis.Base = split.Base;
+
+  if (IsIerenLoan(analysis.Base)) {
+    analysis.Category = vcIerenLoan;
+  } else if (record.Conjugation == "?") {
+    analysis.Category = vcUnclear;
+  } else {
+    analysis.Category = vcPrefixed;
+  }
+  return analysis;
 }
 
 std::string_view CategoryName(TVerbCategory category) {

@@ -36,9 +36,8 @@ class TVerbIndex {
   std::unordered_map<std::string, std::size_t> exact_;
 };
 
-// Decides which record is conjugated for the typed text and how it is explained. The second form
-// uses a prebuilt index of `verbs`; both give the same result.
-TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs);
+// Decides which record is conjugated for the typed text and how it is explained; `index` is the
+// index of `verbs`.
 TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index);
 
 // "listed", "ieren-loan", "unclear" or "prefixed".

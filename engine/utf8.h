@@ -27,16 +27,6 @@ inline std::size_t LetterSize(std::string_view text, std::size_t pos) {
 // Number of letters in `text`.
 std::size_t LetterLength(std::string_view text);
 
-// Byte offset where letter number `index` (0-based) starts; text.size() when there are fewer.
-std::size_t LetterOffset(std::string_view text, std::size_t index);
-
-// At most `count` letters from the 1-based letter position `pos`. A position below 1 or past the
-// last letter gives the empty string; a negative count means up to the end.
-std::string LettersFrom(std::string_view text, long long pos, long long count);
-
-// The first `count` letters (the whole text when it is shorter).
-std::string FirstLetters(std::string_view text, std::size_t count);
-
 // All but the last `count` letters (empty when the text has no more than `count` letters).
 std::string DropLastLetters(std::string_view text, std::size_t count);
 
@@ -54,8 +44,7 @@ TLastTwoLetters LastTwoLetters(std::string_view text);
 // The first letter, or the empty string; a view into `text`.
 std::string_view FirstLetter(std::string_view text);
 
-// The first or last `count` bytes, the whole text when it is shorter.
-std::string FirstBytes(std::string_view text, std::size_t count);
+// The last `count` bytes, the whole text when it is shorter.
 std::string LastBytes(std::string_view text, std::size_t count);
 
 // Only "a" to "z" change.

@@ -8,12 +8,18 @@
 #include <vector>
 
 #include "support/records.h"
+#include "support/scanning_analysis.h"
 
 using testing_support::Record;
 
 namespace {
 
 using enum TVerbCategory;
+
+// The analysis as the program makes it, with the index of the list.
+TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs) {
+  return AnalyseVerb(typed, verbs, TVerbIndex(verbs));
+}
 
 TVerb Named(TVerb v, std::string german) {
   v.German = std::move(german);
@@ -99,7 +105,7 @@ TEST(AnalyseVerb, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const TVerbAnalysis a = AnalyseVerb(c.typed, l);
+    const TVerbAnalysis a = Analyse(c.typed, l);
     EXPECT_EQ(a.VerbText, c.verbText);
     EXPECT_EQ(a.VerbRecord, c.record);
     EXPECT_EQ(a.Category, c.category);
@@ -115,30 +121,30 @@ TEST(AnalyseVerb, Cases) {
 TEST(AnalyseVerb, LastMatchWinsAcrossBothWrittenForms) {
   const TVerb joined = Record("abidden", "", "", "", "R");
   const TVerb hyphened = Record("an-bidden", "", "", "S", "S");
-  EXPECT_EQ(AnalyseVerb("abidden", TVerbs{joined, hyphened}).VerbRecord, hyphened);
-  EXPECT_EQ(AnalyseVerb("abidden", TVerbs{hyphened, joined}).VerbRecord, joined);
+  EXPECT_EQ(Analyse("abidden", TVerbs{joined, hyphened}).VerbRecord, hyphened);
+  EXPECT_EQ(Analyse("abidden", TVerbs{hyphened, joined}).VerbRecord, joined);
   // The base verb look-up takes the last exact match too.
   const TVerbs bases{Record("joen", "", "", "", "R"),
                      Record("joen", "", "", "", "M", "jees", "jeet")};
-  EXPECT_EQ(AnalyseVerb("behjoen", bases).Category, vcUnclear);
-  const TVerbAnalysis a = AnalyseVerb("bejoen", bases);
+  EXPECT_EQ(Analyse("behjoen", bases).Category, vcUnclear);
+  const TVerbAnalysis a = Analyse("bejoen", bases);
   EXPECT_EQ(a.Category, vcPrefixed);
   EXPECT_EQ(a.VerbRecord.Sg2, "bejees");
 }
 
 TEST(AnalyseVerb, EmptyListKnowsNoVerb) {
   const TVerbs none;
-  EXPECT_EQ(AnalyseVerb("anbidden", none).Category, vcUnclear);
-  EXPECT_EQ(AnalyseVerb("anbidden", none).VerbRecord.Verb, "an-bidden");
-  EXPECT_EQ(AnalyseVerb("reparéieren", none).Category, vcIerenLoan);
-  EXPECT_EQ(AnalyseVerb("héieren", none).Category, vcUnclear);
+  EXPECT_EQ(Analyse("anbidden", none).Category, vcUnclear);
+  EXPECT_EQ(Analyse("anbidden", none).VerbRecord.Verb, "an-bidden");
+  EXPECT_EQ(Analyse("reparéieren", none).Category, vcIerenLoan);
+  EXPECT_EQ(Analyse("héieren", none).Category, vcUnclear);
 }
 
 TEST(AnalyseVerb, EntryWithEmptyInfinitiveMatchesAnEmptyText) {
   // A line of blanks in the list gives an entry with an empty Verb, and "sech " leaves an empty
   // text: the two are equal.
   const TVerbs verbs{Record("", "", "", "", "R")};
-  const TVerbAnalysis a = AnalyseVerb("sech ", verbs);
+  const TVerbAnalysis a = Analyse("sech ", verbs);
   EXPECT_EQ(a.Category, vcListed);
   EXPECT_EQ(a.VerbRecord, Record("", "P", "", "", "R"));
 }
@@ -179,7 +185,7 @@ TEST(TVerbIndex, AgreesWithTheListWalk) {
         "bebidden",  "affichéieren", "reparéieren", "ophéieren", "xyzzy",       "n",
         "n-joen",    "an-",          "-",           ""}) {
     SCOPED_TRACE(typed);
-    const TVerbAnalysis walk = AnalyseVerb(typed, verbs);
+    const TVerbAnalysis walk = testing_support::AnalyseVerbByScanning(typed, verbs);
     const TVerbAnalysis indexed = AnalyseVerb(typed, verbs, index);
     EXPECT_EQ(indexed.VerbText, walk.VerbText);
     EXPECT_EQ(indexed.VerbRecord, walk.VerbRecord);
@@ -187,13 +193,13 @@ TEST(TVerbIndex, AgreesWithTheListWalk) {
     EXPECT_EQ(indexed.Prefix, walk.Prefix);
     EXPECT_EQ(indexed.Base, walk.Base);
   }
-  // Spot checks that the walk itself is right on the harder entries.
-  EXPECT_EQ(AnalyseVerb("abidden", verbs).VerbRecord.Conjugation, "S");  // later entry
-  EXPECT_EQ(AnalyseVerb("uanbidden", verbs).VerbRecord.Verb, "un-an-bidden");
-  EXPECT_EQ(AnalyseVerb("joen", verbs).VerbRecord.Verb, "n-joen");  // its n-rule form
-  EXPECT_EQ(AnalyseVerb("", verbs).VerbRecord.Verb, "-");           // joined form of "-"
-  EXPECT_EQ(AnalyseVerb("ofbidden", verbs).VerbRecord.Sg2, "bëss");
-  EXPECT_EQ(AnalyseVerb("bebidden", verbs).VerbRecord.Sg3, "bebëtt");
+  // Spot checks on the harder entries, lest both be wrong alike.
+  EXPECT_EQ(Analyse("abidden", verbs).VerbRecord.Conjugation, "S");  // later entry
+  EXPECT_EQ(Analyse("uanbidden", verbs).VerbRecord.Verb, "un-an-bidden");
+  EXPECT_EQ(Analyse("joen", verbs).VerbRecord.Verb, "n-joen");  // its n-rule form
+  EXPECT_EQ(Analyse("", verbs).VerbRecord.Verb, "-");           // joined form of "-"
+  EXPECT_EQ(Analyse("ofbidden", verbs).VerbRecord.Sg2, "bëss");
+  EXPECT_EQ(Analyse("bebidden", verbs).VerbRecord.Sg3, "bebëtt");
 }
 
 }  // namespace

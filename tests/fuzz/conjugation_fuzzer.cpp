@@ -17,6 +17,7 @@
 #include "irregulars.h"
 #include "reference_text.h"
 #include "spelling.h"
+#include "support/scanning_analysis.h"
 #include "tables.h"
 #include "verbrules.h"
 #include "verbs.h"
@@ -199,7 +200,7 @@ void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars,
 
 void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index,
                    const TIrregularForms& irregulars, TCheckedRecords& checked) {
-  const TVerbAnalysis plain = AnalyseVerb(typed, verbs);
+  const TVerbAnalysis plain = testing_support::AnalyseVerbByScanning(typed, verbs);
   const TVerbAnalysis indexed = AnalyseVerb(typed, verbs, index);
   FUZZ_CHECK(plain == indexed);
 

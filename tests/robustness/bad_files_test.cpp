@@ -19,6 +19,7 @@
 #include "fileio.h"
 #include "irregulars.h"
 #include "listcheck.h"
+#include "support/scanning_analysis.h"
 #include "support/tempdir.h"
 #include "support/verbline.h"
 #include "utf8.h"
@@ -184,7 +185,7 @@ TEST_F(BadFiles, Latin1LettersAreSingleBytesThatKeepTheirPlace) {
   irregular.Verb = "g\xEBtt";
   irregular.Conjugation = "I";
   EXPECT_EQ(ConjugatePerson(irregular, "singulier", 3, "m", forms), "hien \xEB");
-  EXPECT_EQ(AnalyseVerb("l\xEBschen", verbs).Category, TVerbCategory::vcListed);
+  EXPECT_EQ(AnalyseVerb("l\xEBschen", verbs, TVerbIndex(verbs)).Category, TVerbCategory::vcListed);
 }
 
 TEST_F(BadFiles, AFileCutOffInsideALetterKeepsTheHalfLetterAsAByte) {
@@ -286,7 +287,7 @@ TEST_F(BadFiles, AHundredThousandVerbLinesAreAllRead) {
   EXPECT_EQ(verbs.back().Verb, "verb99999");
   const TVerbIndex index(verbs);
   EXPECT_EQ(AnalyseVerb("verb99999", verbs, index).VerbRecord, verbs.back());
-  EXPECT_EQ(AnalyseVerb("verb99999", verbs).VerbRecord, verbs.back());
+  EXPECT_EQ(testing_support::AnalyseVerbByScanning("verb99999", verbs).VerbRecord, verbs.back());
 }
 
 TEST_F(BadFiles, FilesThatAreNotTextAtAllAreReadWithoutHarm) {
