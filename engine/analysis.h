@@ -10,6 +10,10 @@
 
 #include "verbs.h"
 
+// The fewest bytes a typed text must have to be conjugated; the conjugation window and the
+// conjugator refuse shorter ones. Bytes of UTF-8, so "éen", three letters, passes.
+inline constexpr std::size_t ShortestVerbText = 4;
+
 enum class TVerbCategory { vcListed, vcIerenLoan, vcUnclear, vcPrefixed };
 
 struct TVerbAnalysis {
@@ -24,7 +28,8 @@ struct TVerbAnalysis {
 
 // Look-ups into one verb list, built once per list. Both written forms of an entry ("an-bidden"
 // is written "anbidden" and "abidden") lead to the last entry that has them; exact infinitives
-// lead to the last entry with that Verb field. The list must outlive the index and not change.
+// lead to the last entry with that Verb field. The index holds copies of the keys, so the list
+// need not outlive it; the positions it gives are those of the list it was built from.
 class TVerbIndex {
  public:
   explicit TVerbIndex(const TVerbs& verbs);

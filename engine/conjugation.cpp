@@ -151,7 +151,7 @@ std::string ConjugatePerson(const TVerb& verb, std::string_view number, int pers
   // Callers pass 1 to 3; anything else is taken as the nearest person rather than read past the
   // tables.
   person = std::clamp(person, 1, 3);
-  const int n = number == "singulier" ? 1 : 2;
+  const int n = number == Singular ? 1 : 2;
   std::string result;
   TPreparedVerb(verb, irregulars).AppendPerson(result, n, person, gender);
   return result;

@@ -28,6 +28,9 @@ struct TPersonTable {
 // Indexed from 0.
 inline constexpr std::array<std::string_view, 2> Numbers{"singulier", "pluriel"};
 inline constexpr std::array<std::string_view, 3> Genders{"m", "f", "n"};
+// The number and the gender of an impersonal verb's only form, "ët reent".
+inline constexpr std::string_view Singular = Numbers[0];
+inline constexpr std::string_view Neuter = Genders[2];
 
 inline constexpr TOneBasedTable<21> Consonants{{"b", "c", "d", "f", "g", "h", "j",
                                                 "k", "l", "m", "n", "p", "q", "r",

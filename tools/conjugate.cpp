@@ -53,7 +53,6 @@ constexpr const char* kVersionNotice =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-constexpr std::size_t kShortestRequest = 4;  // bytes; the conjugation window refuses shorter texts
 constexpr std::size_t kWriteBlock = 64 * 1024;  // bytes of output gathered before a write
 constexpr std::size_t kReadBlock = 64 * 1024;   // bytes of input read at a time
 
@@ -212,7 +211,7 @@ int main(int argc, char** argv) {
     if (endedByLineFeed && line.ends_with('\r')) line.remove_suffix(1);
     out += line;
     out += '\t';
-    if (line.size() < kShortestRequest) {
+    if (line.size() < ShortestVerbText) {
       out += "ignored";
     } else {
       const TVerbAnalysis analysis = AnalyseVerb(line, verbs, index);
