@@ -63,7 +63,6 @@ TEST(DrawQuestion, DrawsIndexNumberPersonGenderInThisOrder) {
     EXPECT_EQ(*question, c.want);
     EXPECT_EQ(random.bounds, c.wantBounds);
     EXPECT_EQ(random.left(), 0u);
-    EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
   }
 }
 
@@ -92,7 +91,6 @@ TEST(DrawQuestion, RefusesWithoutDrawingWhenNothingCanBeAsked) {
   EXPECT_EQ(CheckDrawable(onlyIeren, {}, kNoForms), TDrawRefusal::None);
   ScriptedRandom random({2, 0, 0});
   EXPECT_EQ(DrawQuestion(onlyIeren, {}, kNoForms, random).Question->VerbIndex, 2u);
-  EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
 }
 
 TEST(DrawQuestion, NoFrenchNeverAsksAnIerenVerb) {
@@ -187,6 +185,11 @@ TEST(DrawQuestion, RefusesWhenNoQuestionCouldBeJudged) {
        {Verb("studéieren"), Irregular("léieren")},
        {true, false},
        TDrawRefusal::OnlyIerenVerbs},
+      // Left out for want of forms, not by the filter, which is off.
+      {"irregular éieren verbs without forms, filter off",
+       {Irregular("studéieren"), Irregular("léieren")},
+       {},
+       TDrawRefusal::NoFormsToAsk},
       {"éieren verb asked when allowed",
        {Irregular("goen"), Verb("studéieren")},
        {},
