@@ -47,55 +47,72 @@ std::optional<std::size_t> TVerbIndex::FindExact(std::string_view verb) const {
   return found->second;
 }
 
-TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index) {
-  TVerbAnalysis analysis;
+TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
+                                    const TVerbIndex& index, TVerb& scratch) {
   const bool pronominal = typed.starts_with(kPronominal);
-  analysis.VerbText = std::string(pronominal ? typed.substr(kPronominal.size()) : typed);
+  const std::string_view text = pronominal ? typed.substr(kPronominal.size()) : typed;
 
-  if (const std::optional<std::size_t> listed = index.FindWritten(analysis.VerbText)) {
-    analysis.VerbRecord = verbs[*listed];
-    // "-" marks a verb with no pronominal use: a typed "sech " is ignored.
-    if (pronominal && analysis.VerbRecord.ReflexiveCase != "-") analysis.VerbRecord.Usage = 'P';
-    analysis.Category = vcListed;
-    return analysis;
+  if (const std::optional<std::size_t> listed = index.FindWritten(text)) {
+    const TVerb& entry = verbs[*listed];
+    // "-" marks a verb with no pronominal use: a typed "sech " is ignored. Otherwise it makes the
+    // verb pronominal, and only a copy of the entry can say so.
+    if (!pronominal || entry.ReflexiveCase == "-" || entry.Usage == "P") {
+      return {text, entry, vcListed, {}, {}};
+    }
+    scratch = entry;
+    scratch.Usage = 'P';
+    return {text, scratch, vcListed, {}, {}};
   }
 
-  TVerb& record = analysis.VerbRecord;
-  record.Verb = analysis.VerbText;
+  // A record of its own, every field set, since `scratch` may hold the last one: the text, flags
+  // that say nothing, and the class of its base verb when the list holds that.
+  const TPrefixSplit split = SplitPrefix(text);
+  const bool prefixed = split.Kind == "S" || split.Kind == "I";
+  TVerb& record = scratch;
+  record.Verb = prefixed ? split.Prefix : text;
+  if (prefixed) {
+    record.Verb += '-';
+    record.Verb += split.Base;
+  }
   // One-byte flags, assigned as characters: assigned as string literals here, they draw a false
   // -Wrestrict warning from GCC 12.
   record.Usage = pronominal ? 'P' : '?';
   record.ReflexiveCase = '?';
+  record.PrefixKind = split.Kind;
   record.Conjugation = '?';
+  record.German.clear();
+  record.French.clear();
   record.Sg2.clear();
   record.Sg3.clear();
-
-  const TPrefixSplit split = SplitPrefix(analysis.VerbText);
-  record.PrefixKind = split.Kind;
-  if (split.Kind == "S" || split.Kind == "I") {
-    record.Verb = std::string(split.Prefix) + "-" + std::string(split.Base);
-    if (const std::optional<std::size_t> base = index.FindExact(split.Base)) {
-      const TVerb& entry = verbs[*base];
-      record.Conjugation = entry.Conjugation;
-      if (entry.Conjugation == "M") {
-        // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
-        const std::string inFront(split.Kind == "I" ? split.Prefix : std::string_view());
-        record.Sg2 = inFront + entry.Sg2;
-        record.Sg3 = inFront + entry.Sg3;
+  if (const std::optional<std::size_t> base =
+          prefixed ? index.FindExact(split.Base) : std::nullopt) {
+    const TVerb& entry = verbs[*base];
+    record.Conjugation = entry.Conjugation;
+    if (entry.Conjugation == "M") {
+      // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
+      if (split.Kind == "I") {
+        record.Sg2 = split.Prefix;
+        record.Sg3 = split.Prefix;
       }
+      record.Sg2 += entry.Sg2;
+      record.Sg3 += entry.Sg3;
     }
   }
-  analysis.Prefix = split.Prefix;
-  analysis.Base = split.Base;
 
-  if (IsIerenLoan(analysis.Base)) {
-    analysis.Category = vcIerenLoan;
+  TVerbCategory category = vcPrefixed;
+  if (IsIerenLoan(split.Base)) {
+    category = vcIerenLoan;
   } else if (record.Conjugation == "?") {
-    analysis.Category = vcUnclear;
-  } else {
-    analysis.Category = vcPrefixed;
+    category = vcUnclear;
   }
-  return analysis;
+  return {text, record, category, split.Prefix, split.Base};
+}
+
+TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index) {
+  TVerb scratch;
+  const TVerbAnalysisView view = AnalyseVerbAsView(typed, verbs, index, scratch);
+  return {std::string(view.VerbText), view.VerbRecord, view.Category, std::string(view.Prefix),
+          std::string(view.Base)};
 }
 
 std::string_view CategoryName(TVerbCategory category) {

@@ -45,5 +45,18 @@ class TVerbIndex {
 // index of `verbs`.
 TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index);
 
+// The same analysis without copies, for a caller that analyses text after text, as the conjugator
+// does line by line: views into `typed` and the prefix tables, and as the record the list's own
+// entry, or one built in `scratch` for a verb the list does not hold as typed. The caller hands in
+// the same `scratch` every time; a view holds until the next call with it.
+struct TVerbAnalysisView {
+  std::string_view VerbText;
+  const TVerb& VerbRecord;
+  TVerbCategory Category;
+  std::string_view Prefix, Base;
+};
+TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
+                                    const TVerbIndex& index, TVerb& scratch);
+
 // "listed", "ieren-loan", "unclear" or "prefixed".
 std::string_view CategoryName(TVerbCategory category);

@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
   // The answers are gathered and written in large blocks rather than one write per verb.
   std::string out;
   out.reserve(2 * kWriteBlock);
+  TVerb scratch;  // the record built for a verb the list does not hold, line after line
   while (input.Next(line, endedByLineFeed)) {
     // Only a line end is removed: LF, or CR LF. A CR in the last line, with no LF after it, is
     // part of the text.
@@ -214,7 +215,7 @@ int main(int argc, char** argv) {
     if (line.size() < ShortestVerbText) {
       out += "ignored";
     } else {
-      const TVerbAnalysis analysis = AnalyseVerb(line, verbs, index);
+      const TVerbAnalysisView analysis = AnalyseVerbAsView(line, verbs, index, scratch);
       out += CategoryName(analysis.Category);
       AppendConjugationGrid(out, analysis.VerbRecord, irregulars, '\t');
     }

@@ -149,6 +149,31 @@ TEST(AnalyseVerb, EntryWithEmptyInfinitiveMatchesAnEmptyText) {
   EXPECT_EQ(a.VerbRecord, Record("", "P", "", "", "R"));
 }
 
+// The conjugator's form: one scratch record for text after text gives every analysis as a fresh
+// one does, and the list's own entry stands where nothing must change in it.
+TEST(AnalyseVerbAsView, TheSameAnalysesWithoutCopies) {
+  const TVerbs& l = List();
+  const TVerbIndex index(l);
+  TVerb scratch;
+  // After "sech joen" the scratch holds a listed record with its translations; after "behalen"
+  // metaphony forms. Neither may leak into the next record.
+  for (const std::string typed : {"sech joen", "ofbidden", "behalen", "Joen", "joen", "sech reenen",
+                                  "reparéieren", "verhunn", "sech ", "ajoen"}) {
+    SCOPED_TRACE(typed);
+    const TVerbAnalysisView view = AnalyseVerbAsView(typed, l, index, scratch);
+    const TVerbAnalysis fresh = Analyse(typed, l);
+    EXPECT_EQ(view.VerbText, fresh.VerbText);
+    EXPECT_EQ(view.VerbRecord, fresh.VerbRecord);
+    EXPECT_EQ(view.Category, fresh.Category);
+    EXPECT_EQ(view.Prefix, fresh.Prefix);
+    EXPECT_EQ(view.Base, fresh.Base);
+  }
+  EXPECT_EQ(&AnalyseVerbAsView("joen", l, index, scratch).VerbRecord, &l[9]);
+  EXPECT_EQ(&AnalyseVerbAsView("sech fléiwen", l, index, scratch).VerbRecord, &l[5]);  // P already
+  EXPECT_EQ(&AnalyseVerbAsView("sech sinn", l, index, scratch).VerbRecord, &l[6]);     // never P
+  EXPECT_EQ(&AnalyseVerbAsView("sech joen", l, index, scratch).VerbRecord, &scratch);
+}
+
 TEST(CategoryName, Names) {
   EXPECT_EQ(CategoryName(vcListed), "listed");
   EXPECT_EQ(CategoryName(vcIerenLoan), "ieren-loan");
