@@ -26,7 +26,9 @@ TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
   if (IsImpersonal(verb)) {
     question.Number = Singular;
     question.Person = 3;
-    question.Gender = Neuter;
+    // Assigned as a string: assigned as a view here, it draws a false -Wrestrict warning from
+    // GCC 12 at -O3.
+    question.Gender = std::string(Neuter);
     return question;
   }
   question.Number = settings.NoPlural ? Singular : Numbers[random.Below(Numbers.size())];
