@@ -29,7 +29,8 @@ struct TVerbAnalysis {
 // Look-ups into one verb list, built once per list. Both written forms of an entry ("an-bidden"
 // is written "anbidden" and "abidden") lead to the last entry that has them; exact infinitives
 // lead to the last entry with that Verb field. The index holds copies of the keys, so the list
-// need not outlive it; the positions it gives are those of the list it was built from.
+// need not outlive it; the positions it gives are those of the list it was built from. It pays
+// where a walk over the list would serve: AnalyseConjugate against AnalyseConjugateScanning.
 class TVerbIndex {
  public:
   explicit TVerbIndex(const TVerbs& verbs);
@@ -46,9 +47,10 @@ class TVerbIndex {
 TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index);
 
 // The same analysis without copies, for a caller that analyses text after text, as the conjugator
-// does line by line: views into `typed` and the prefix tables, and as the record the list's own
-// entry, or one built in `scratch` for a verb the list does not hold as typed. The caller hands in
-// the same `scratch` every time; a view holds until the next call with it.
+// does line by line (pays in ConjugateProcess/10000): views into `typed` and the prefix tables,
+// and as the record the list's own entry, or one built in `scratch` for a verb the list does not
+// hold as typed. The caller hands in the same `scratch` every time; a view holds until the next
+// call with it.
 struct TVerbAnalysisView {
   std::string_view VerbText;
   const TVerb& VerbRecord;

@@ -24,7 +24,8 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage);
 // cells hold "------".
 std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars);
 
-// The same six cells appended to `out`, each after `separator`.
+// The same six cells appended to `out`, each after `separator`, with no array of strings between:
+// the conjugator's form, which pays in ConjugateProcess/10000.
 void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
                            char separator);
 

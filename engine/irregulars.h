@@ -68,6 +68,7 @@ class TIrregularForms {
   std::vector<Span> sectionNames_;         // in file order
   std::vector<std::size_t> sectionLines_;  // the line of each section's header
   std::vector<Entry> entries_;             // in file order
+  // Look-ups search these (pays in IrregularsLookup/10000).
   std::vector<std::size_t> sectionIndex_;  // sections sorted by folded name, file order kept
   std::vector<std::size_t> entryIndex_;    // entries sorted by section, then folded key
 };

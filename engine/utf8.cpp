@@ -77,7 +77,7 @@ std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd) {
 
 TLastTwoLetters LastTwoLetters(std::string_view text) {
   // A letter's size is only known reading forward, so the starts of the last two are kept on the
-  // way to the end.
+  // way to the end: one pass where LetterFromEnd twice makes four. Pays in AnalyseConjugate.
   TLastTwoLetters last;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t size = LetterSize(text, pos);
@@ -116,9 +116,5 @@ std::string ReplaceFirst(std::string_view text, std::string_view from, std::stri
 bool StartsWithLetters(std::string_view text, std::string_view prefix) {
   // Compared whole letters: a prefix never takes half of a letter of the text.
   // The same as comparing the first letters of `text` with `prefix`, without building them.
-  if (!text.starts_with(prefix)) return false;
-  // A prefix that ends in an ASCII byte ends on a letter boundary of the text too: an ASCII byte
-  // is never part of a longer letter, so no letter of the text reaches past it.
-  if (prefix.empty() || static_cast<unsigned char>(prefix.back()) < 0x80) return true;
-  return LetterOffset(text, LetterLength(prefix)) == prefix.size();
+  return text.starts_with(prefix) && LetterOffset(text, LetterLength(prefix)) == prefix.size();
 }

@@ -19,7 +19,8 @@ std::size_t NonAsciiLetterSize(std::string_view text, std::size_t pos);
 // Number of bytes of the letter that starts at byte offset `pos` (1 to 4); 0 at or past the end.
 inline std::size_t LetterSize(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return 0;
-  // An ASCII byte is a letter of its own: by far the most common case, settled inline.
+  // An ASCII byte is a letter of its own: by far the most common case, settled inline. Pays in
+  // LoadVerbs/100000, which counts the columns of every line.
   if (static_cast<unsigned char>(text[pos]) < 0x80) return 1;
   return utf8_detail::NonAsciiLetterSize(text, pos);
 }

@@ -12,6 +12,8 @@ namespace {
 // The entries of a prefix table grouped by their first byte, each group in table order. A verb
 // can only take an entry that begins with its own first byte (an n-rule shortening keeps at least
 // one letter), so only that group needs to be tried, and in the same order as the whole table.
+// Pays in AnalyseConjugate and ConjugateProcess/10000, where most verbs are tried against both
+// tables.
 template <std::size_t N>
 class TFirstByteIndex {
  public:

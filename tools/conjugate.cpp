@@ -56,8 +56,9 @@ constexpr const char* kVersionNotice =
 constexpr std::size_t kWriteBlock = 64 * 1024;  // bytes of output gathered before a write
 constexpr std::size_t kReadBlock = 64 * 1024;   // bytes of input read at a time
 
-// Standard input cut into lines as std::getline cuts them, read in large blocks: each line ends
-// at an LF, which is removed; text after the last LF is a last line with no end.
+// Standard input cut into lines as std::getline cuts them, read in large blocks (pays in
+// ConjugateProcess/10000): each line ends at an LF, which is removed; text after the last LF is a
+// last line with no end.
 class TLineReader {
  public:
   explicit TLineReader(std::FILE* in) : in_(in) {}
