@@ -36,13 +36,13 @@ TVerbIndex::TVerbIndex(const TVerbs& verbs) {
 }
 
 std::optional<std::size_t> TVerbIndex::FindWritten(std::string_view text) const {
-  const auto found = written_.find(std::string(text));
+  const auto found = written_.find(text);
   if (found == written_.end()) return std::nullopt;
   return found->second;
 }
 
 std::optional<std::size_t> TVerbIndex::FindExact(std::string_view verb) const {
-  const auto found = exact_.find(std::string(verb));
+  const auto found = exact_.find(verb);
   if (found == exact_.end()) return std::nullopt;
   return found->second;
 }

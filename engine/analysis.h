@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +39,16 @@ class TVerbIndex {
   std::optional<std::size_t> FindExact(std::string_view verb) const;
 
  private:
-  std::unordered_map<std::string, std::size_t> written_;
-  std::unordered_map<std::string, std::size_t> exact_;
+  // Looked up by view, with no string made for the text sought: pays in ConjugateProcess/10000.
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using TMap = std::unordered_map<std::string, std::size_t, THash, std::equal_to<>>;
+  TMap written_;
+  TMap exact_;
 };
 
 // Decides which record is conjugated for the typed text and how it is explained; `index` is the
