@@ -1,11 +1,9 @@
 #include "analysis.h"
 
 #include <algorithm>
-#include <array>
-#include <vector>
 
-#include "tables.h"
 #include "utf8.h"
+#include "verbrules.h"
 
 namespace {
 
@@ -25,113 +23,7 @@ std::string NRuleForm(std::string_view verb) {
 
 constexpr std::string_view kPronominal = "sech ";
 
-// Builds the analysis once the list entries for the typed text and for the base verb are known;
-// the two look-ups are passed in so that the indexed and the plain analysis share every rule.
-template <typename FindWritten, typename FindExact>
-TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs, FindWritten findWritten,
-                      FindExact findExact) {
-  TVerbAnalysis analysis;
-  const bool pronominal = typed.starts_with(kPronominal);
-  analysis.VerbText = std::string(pronominal ? typed.substr(kPronominal.size()) : typed);
-
-  if (const std::optional<std::size_t> listed = findWritten(analysis.VerbText)) {
-    analysis.VerbRecord = verbs[*listed];
-    // "-" marks a verb with no pronominal use: a typed "sech " is ignored.
-    if (pronominal && analysis.VerbRecord.ReflexiveCase != "-") analysis.VerbRecord.Usage = 'P';
-    analysis.Category = vcListed;
-    return analysis;
-  }
-
-  TVerb& record = analysis.VerbRecord;
-  record.Verb = analysis.VerbText;
-  // One-byte flags, assigned as characters: assigned as string literals here, they draw a false
-  // -Wrestrict warning from GCC 12.
-  record.Usage = pronominal ? 'P' : '?';
-  record.ReflexiveCase = '?';
-  record.Conjugation = '?';
-  record.Sg2.clear();
-  record.Sg3.clear();
-
-  TPrefixSplit split = SplitPrefix(analysis.VerbText);
-  record.PrefixKind = split.Kind;
-  if (split.Kind == "S" || split.Kind == "I") {
-    record.Verb = split.Prefix + "-" + split.Base;
-    if (const std::optional<std::size_t> base = findExact(split.Base)) {
-      const TVerb& entry = verbs[*base];
-      record.Conjugation = entry.Conjugation;
-      if (entry.Conjugation == "M") {
-        // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
-        const std::string inFront = split.Kind == "I" ? split.Prefix : std::string();
-        record.Sg2 = inFront + entry.Sg2;
-        record.Sg3 = inFront + entry.Sg3;
-      }
-    }
-  }
-  analysis.Prefix = std::move(split.Prefix);
-  analysis.Base = std::move(split.Base);
-
-  if (IsIerenLoan(analysis.Base)) {
-    analysis.Category = vcIerenLoan;
-  } else if (record.Conjugation == "?") {
-    analysis.Category = vcUnclear;
-  } else {
-    analysis.Category = vcPrefixed;
-  }
-  return analysis;
-}
-
-// The entries of a prefix table grouped by their first byte, each group in table order. A verb
-// can only take an entry that begins with its own first byte (an n-rule shortening keeps at least
-// one letter), so only that group needs to be tried, and in the same order as the whole table.
-template <std::size_t N>
-class TFirstByteIndex {
- public:
-  explicit TFirstByteIndex(const TOneBasedTable<N>& table) {
-    for (std::string_view entry : table) {
-      groups_[static_cast<unsigned char>(entry.front())].push_back(entry);
-    }
-  }
-  const std::vector<std::string_view>& EntriesFor(std::string_view verb) const {
-    static const std::vector<std::string_view> kNone;
-    return verb.empty() ? kNone : groups_[static_cast<unsigned char>(verb.front())];
-  }
-
- private:
-  std::array<std::vector<std::string_view>, 256> groups_;
-};
-
 }  // namespace
-
-TPrefixSplit SplitPrefix(std::string_view verb) {
-  static const TFirstByteIndex separable(SeparablePrefixes);
-  static const TFirstByteIndex inseparable(InseparablePrefixes);
-  for (std::string_view entry : separable.EntriesFor(verb)) {
-    // "abidden" is "an" + "bidden": the n of the prefix fell before an n-rule consonant. The
-    // prefix given back is always the table entry, its n restored.
-    std::string_view prefix = entry;
-    if (prefix.ends_with('n')) {
-      const std::string_view shortened = prefix.substr(0, prefix.size() - 1);
-      // The verb begins with the letters of `shortened` whole, so its next letter starts right
-      // after their bytes; the same holds for the rest after an accepted prefix.
-      if (StartsWithLetters(verb, shortened) &&
-          IsNRuleConsonant(FirstLetter(verb.substr(shortened.size())))) {
-        prefix = shortened;
-      }
-    }
-    if (!StartsWithLetters(verb, prefix)) continue;
-    std::string rest(verb.substr(prefix.size()));
-    // A rest that is itself a French loan ("re" + "paréieren") is no prefixed verb.
-    if (IsIerenLoan(rest)) continue;
-    return {std::move(rest), std::string(entry), "S"};
-  }
-  for (std::string_view entry : inseparable.EntriesFor(verb)) {
-    if (!StartsWithLetters(verb, entry)) continue;
-    std::string rest(verb.substr(entry.size()));
-    if (IsIerenLoan(rest)) continue;
-    return {std::move(rest), std::string(entry), "I"};
-  }
-  return {std::string(verb), std::string(), "-"};
-}
 
 TVerbIndex::TVerbIndex(const TVerbs& verbs) {
   // Later entries overwrite earlier ones: the last match in list order wins.
@@ -144,40 +36,83 @@ TVerbIndex::TVerbIndex(const TVerbs& verbs) {
 }
 
 std::optional<std::size_t> TVerbIndex::FindWritten(std::string_view text) const {
-  const auto found = written_.find(std::string(text));
+  const auto found = written_.find(text);
   if (found == written_.end()) return std::nullopt;
   return found->second;
 }
 
 std::optional<std::size_t> TVerbIndex::FindExact(std::string_view verb) const {
-  const auto found = exact_.find(std::string(verb));
+  const auto found = exact_.find(verb);
   if (found == exact_.end()) return std::nullopt;
   return found->second;
 }
 
-TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs) {
-  // Every entry is visited and the last match kept, exactly as the index does it.
-  const auto findWritten = [&](std::string_view text) -> std::optional<std::size_t> {
-    std::optional<std::size_t> match;
-    for (std::size_t i = 0; i < verbs.size(); ++i) {
-      if (text == RemoveHyphens(verbs[i].Verb) || text == NRuleForm(verbs[i].Verb)) match = i;
+TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
+                                    const TVerbIndex& index, TVerb& scratch) {
+  const bool pronominal = typed.starts_with(kPronominal);
+  const std::string_view text = pronominal ? typed.substr(kPronominal.size()) : typed;
+
+  if (const std::optional<std::size_t> listed = index.FindWritten(text)) {
+    const TVerb& entry = verbs[*listed];
+    // "-" marks a verb with no pronominal use: a typed "sech " is ignored. Otherwise it makes the
+    // verb pronominal, and only a copy of the entry can say so.
+    if (!pronominal || entry.ReflexiveCase == "-" || entry.Usage == "P") {
+      return {text, entry, vcListed, {}, {}};
     }
-    return match;
-  };
-  const auto findExact = [&](std::string_view base) -> std::optional<std::size_t> {
-    std::optional<std::size_t> match;
-    for (std::size_t i = 0; i < verbs.size(); ++i) {
-      if (verbs[i].Verb == base) match = i;
+    scratch = entry;
+    scratch.Usage = 'P';
+    return {text, scratch, vcListed, {}, {}};
+  }
+
+  // A record of its own, every field set, since `scratch` may hold the last one: the text, flags
+  // that say nothing, and the class of its base verb when the list holds that.
+  const TPrefixSplit split = SplitPrefix(text);
+  const bool prefixed = split.Kind == "S" || split.Kind == "I";
+  TVerb& record = scratch;
+  record.Verb = prefixed ? split.Prefix : text;
+  if (prefixed) {
+    record.Verb += '-';
+    record.Verb += split.Base;
+  }
+  // One-byte flags, assigned as characters: assigned as string literals here, they draw a false
+  // -Wrestrict warning from GCC 12.
+  record.Usage = pronominal ? 'P' : '?';
+  record.ReflexiveCase = '?';
+  record.PrefixKind = split.Kind;
+  record.Conjugation = '?';
+  record.German.clear();
+  record.French.clear();
+  record.Sg2.clear();
+  record.Sg3.clear();
+  if (const std::optional<std::size_t> base =
+          prefixed ? index.FindExact(split.Base) : std::nullopt) {
+    const TVerb& entry = verbs[*base];
+    record.Conjugation = entry.Conjugation;
+    if (entry.Conjugation == "M") {
+      // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
+      if (split.Kind == "I") {
+        record.Sg2 = split.Prefix;
+        record.Sg3 = split.Prefix;
+      }
+      record.Sg2 += entry.Sg2;
+      record.Sg3 += entry.Sg3;
     }
-    return match;
-  };
-  return Analyse(typed, verbs, findWritten, findExact);
+  }
+
+  TVerbCategory category = vcPrefixed;
+  if (IsIerenLoan(split.Base)) {
+    category = vcIerenLoan;
+  } else if (record.Conjugation == "?") {
+    category = vcUnclear;
+  }
+  return {text, record, category, split.Prefix, split.Base};
 }
 
 TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index) {
-  return Analyse(
-      typed, verbs, [&](std::string_view text) { return index.FindWritten(text); },
-      [&](std::string_view base) { return index.FindExact(base); });
+  TVerb scratch;
+  const TVerbAnalysisView view = AnalyseVerbAsView(typed, verbs, index, scratch);
+  return {std::string(view.VerbText), view.VerbRecord, view.Category, std::string(view.Prefix),
+          std::string(view.Base)};
 }
 
 std::string_view CategoryName(TVerbCategory category) {

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "verbs.h"
+
+// The fewest bytes a typed text must have to be conjugated; the conjugation window and the
+// conjugator refuse shorter ones. Bytes of UTF-8, so "éen", three letters, passes.
+inline constexpr std::size_t ShortestVerbText = 4;
 
 enum class TVerbCategory { vcListed, vcIerenLoan, vcUnclear, vcPrefixed };
 
@@ -22,20 +27,11 @@ struct TVerbAnalysis {
   friend bool operator==(const TVerbAnalysis&, const TVerbAnalysis&) = default;
 };
 
-struct TPrefixSplit {
-  std::string Base;
-  std::string Prefix;
-  std::string Kind;  // "S", "I" or "-"
-};
-
-// The first separable prefix that `verb` begins with (restoring an n dropped by the n-rule), or
-// only when none is accepted the first inseparable one. A split whose rest is an "-éieren" loan is
-// refused.
-TPrefixSplit SplitPrefix(std::string_view verb);
-
 // Look-ups into one verb list, built once per list. Both written forms of an entry ("an-bidden"
 // is written "anbidden" and "abidden") lead to the last entry that has them; exact infinitives
-// lead to the last entry with that Verb field. The list must outlive the index and not change.
+// lead to the last entry with that Verb field. The index holds copies of the keys, so the list
+// need not outlive it; the positions it gives are those of the list it was built from. It pays
+// where a walk over the list would serve: AnalyseConjugate against AnalyseConjugateScanning.
 class TVerbIndex {
  public:
   explicit TVerbIndex(const TVerbs& verbs);
@@ -43,14 +39,35 @@ class TVerbIndex {
   std::optional<std::size_t> FindExact(std::string_view verb) const;
 
  private:
-  std::unordered_map<std::string, std::size_t> written_;
-  std::unordered_map<std::string, std::size_t> exact_;
+  // Looked up by view, with no string made for the text sought: pays in ConjugateProcess/10000.
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using TMap = std::unordered_map<std::string, std::size_t, THash, std::equal_to<>>;
+  TMap written_;
+  TMap exact_;
 };
 
-// Decides which record is conjugated for the typed text and how it is explained. The second form
-// uses a prebuilt index of `verbs`; both give the same result.
-TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs);
+// Decides which record is conjugated for the typed text and how it is explained; `index` is the
+// index of `verbs`.
 TVerbAnalysis AnalyseVerb(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index);
+
+// The same analysis without copies, for a caller that analyses text after text, as the conjugator
+// does line by line (pays in ConjugateProcess/10000): views into `typed` and the prefix tables,
+// and as the record the list's own entry, or one built in `scratch` for a verb the list does not
+// hold as typed. The caller hands in the same `scratch` every time; a view holds until the next
+// call with it.
+struct TVerbAnalysisView {
+  std::string_view VerbText;
+  const TVerb& VerbRecord;
+  TVerbCategory Category;
+  std::string_view Prefix, Base;
+};
+TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
+                                    const TVerbIndex& index, TVerb& scratch);
 
 // "listed", "ieren-loan", "unclear" or "prefixed".
 std::string_view CategoryName(TVerbCategory category);

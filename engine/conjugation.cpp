@@ -5,6 +5,7 @@
 #include "spelling.h"
 #include "tables.h"
 #include "utf8.h"
+#include "verbrules.h"
 
 namespace {
 
@@ -21,21 +22,6 @@ void Join(std::string& text, std::string_view next) {
   text += next;
 }
 
-struct TPrefixSplit {
-  std::string_view Prefix, Base;
-};
-
-// A verb with a prefix kind splits at its first hyphen into prefix and base (a later hyphen stays
-// in the base); any other verb is all base. The base names the verb's irregular section.
-TPrefixSplit SplitAtPrefix(const TVerb& verb) {
-  const std::string_view infinitive = verb.Verb;
-  const std::size_t dash = infinitive.find('-');
-  if ((verb.PrefixKind == "S" || verb.PrefixKind == "I") && dash != std::string_view::npos) {
-    return {infinitive.substr(0, dash), infinitive.substr(dash + 1)};
-  }
-  return {{}, infinitive};
-}
-
 // One verb made ready once for all its persons: split at its prefix, with the forms that its
 // persons share. Views point into the verb, which must outlive this.
 class TPreparedVerb {
@@ -49,8 +35,9 @@ class TPreparedVerb {
         reflexives_(verb.ReflexiveCase == "D" ? kDativeReflexivePronouns : ReflexivePronouns),
         sg2_(verb.Sg2),
         sg3_(verb.Sg3) {
-    const auto [prefix, base] = SplitAtPrefix(verb);
-    prefix_ = prefix;
+    const TPrefixSplit split = SplitAtHyphen(verb);
+    const std::string_view base = split.Base;
+    prefix_ = split.Prefix;
     if (verb.PrefixKind == "I") {
       // An inseparable prefix is part of the verb: "ver-" + "bannen" is one word.
       prefix_ = NRuleCut(prefix_, base);
@@ -154,18 +141,9 @@ class TPreparedVerb {
 
 }  // namespace
 
-std::string_view IrregularSection(const TVerb& verb) {
-  return SplitAtPrefix(verb).Base;
-}
-
 std::string IrregularForm(const TVerb& verb, int n, int person, const TIrregularForms& irregulars) {
   return irregulars.ReadString(IrregularSection(verb),
                                IrregularKeys(std::clamp(n, 1, 2), std::clamp(person, 1, 3)), "");
-}
-
-bool IsImpersonal(const TVerb& verb) {
-  // The flag upper-cased by the ASCII rule is "I" for these two only.
-  return verb.Usage == "I" || verb.Usage == "i";
 }
 
 std::string ConjugatePerson(const TVerb& verb, std::string_view number, int person,
@@ -173,7 +151,7 @@ std::string ConjugatePerson(const TVerb& verb, std::string_view number, int pers
   // Callers pass 1 to 3; anything else is taken as the nearest person rather than read past the
   // tables.
   person = std::clamp(person, 1, 3);
-  const int n = number == "singulier" ? 1 : 2;
+  const int n = number == Singular ? 1 : 2;
   std::string result;
   TPreparedVerb(verb, irregulars).AppendPerson(result, n, person, gender);
   return result;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "irregulars.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 // The form that the learner types: subject pronoun, verb form, reflexive pronoun, separable
@@ -23,19 +24,12 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage);
 // cells hold "------".
 std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars);
 
-// The same six cells appended to `out`, each after `separator`.
+// The same six cells appended to `out`, each after `separator`, with no array of strings between:
+// the conjugator's form, which pays in ConjugateProcess/10000.
 void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
                            char separator);
 
-// The section of "irreguliers.txt" that holds the forms of an irregular verb: its base, the part
-// after the first hyphen of a verb with a prefix kind ("S" or "I"), else the whole infinitive. A
-// view into `verb`.
-std::string_view IrregularSection(const TVerb& verb);
-
 // The form of an irregular verb for the person `n` (1 singular, 2 plural), `person` (1 to 3), as
-// `irregulars` holds it under the verb's base (after a prefix's hyphen), without the prefix;
-// empty where the file lacks it.
+// `irregulars` holds it in the verb's IrregularSection, without the prefix; empty where the file
+// lacks it.
 std::string IrregularForm(const TVerb& verb, int n, int person, const TIrregularForms& irregulars);
-
-// "I" or "i" in the Usage flag: only the third person singular exists.
-bool IsImpersonal(const TVerb& verb);

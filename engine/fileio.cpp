@@ -26,8 +26,7 @@ class TFileDescriptor {
   int fd_;
 };
 
-}  // namespace
-
+// The standard message for a failed open or read with this errno value.
 std::string IoErrorMessage(int error) {
   switch (error) {
     case ENOENT:
@@ -40,6 +39,12 @@ std::string IoErrorMessage(int error) {
     default:
       return std::strerror(error);
   }
+}
+
+}  // namespace
+
+std::string FileErrorText(const EInOutError& error) {
+  return error.FileName() + ": " + error.what();
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -23,13 +23,14 @@ class EInOutError : public std::runtime_error {
   std::string fileName_;
 };
 
-// The standard message for a failed open or read with this errno value: "File not found",
-// "Access denied", or the system's own text for anything else.
-std::string IoErrorMessage(int error);
+// The one text that reports a file that could not be read, wherever it is shown: the file as it
+// was named to the reader, then the message ("verbes.txt: File not found").
+std::string FileErrorText(const EInOutError& error);
 
 // The whole content of the file at `path`. Throws EInOutError, carrying `path`, when the file
-// cannot be opened or read, or is not a regular file: a folder, a named pipe or a device gives
-// "Access denied".
+// cannot be opened or read, or is not a regular file: a missing file gives "File not found"; a
+// folder, a named pipe, a device or a file without permission "Access denied"; anything else the
+// system's own text.
 std::string ReadFileBytes(const std::string& path);
 
 // The same, but nothing when there is no file at `path` (nor the folder it names): for a file that

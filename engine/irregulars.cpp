@@ -98,13 +98,9 @@ TIrregularForms TIrregularForms::Parse(std::string_view input) {
 }
 
 TIrregularForms TIrregularForms::Load(const std::string& path) {
-  try {
-    // No file, no irregular forms: not an error.
-    const std::optional<std::string> bytes = ReadFileBytesIfPresent(path);
-    return bytes ? Parse(*bytes) : TIrregularForms();
-  } catch (const EInOutError& error) {
-    throw EInOutError(path + ": " + error.what(), path);
-  }
+  // No file, no irregular forms: not an error.
+  const std::optional<std::string> bytes = ReadFileBytesIfPresent(path);
+  return bytes ? Parse(*bytes) : TIrregularForms();
 }
 
 std::string TIrregularForms::ReadString(std::string_view section, std::string_view key,

@@ -19,7 +19,7 @@ class TIrregularForms {
   static TIrregularForms Parse(std::string_view bytes);
 
   // Reads the file at `path`. A missing file gives an empty reader; a file that exists but cannot
-  // be opened or read throws EInOutError with a message that names the file.
+  // be opened or read throws EInOutError, as ReadFileBytes does.
   static TIrregularForms Load(const std::string& path);
 
   // The value stored under `section` and `key`, or `defaultValue` when either is not found.
@@ -68,6 +68,7 @@ class TIrregularForms {
   std::vector<Span> sectionNames_;         // in file order
   std::vector<std::size_t> sectionLines_;  // the line of each section's header
   std::vector<Entry> entries_;             // in file order
+  // Look-ups search these (pays in IrregularsLookup/10000).
   std::vector<std::size_t> sectionIndex_;  // sections sorted by folded name, file order kept
   std::vector<std::size_t> entryIndex_;    // entries sorted by section, then folded key
 };

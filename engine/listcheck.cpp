@@ -9,6 +9,7 @@
 #include "irregulars.h"
 #include "tables.h"
 #include "utf8.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {
@@ -40,13 +41,22 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
+// `text` escaped, between `open` and `close`. Built by appending: "[" + Escaped(text) draws a false
+// -Wrestrict warning from GCC 12 at -O3.
+std::string Enclosed(char open, std::string_view text, char close) {
+  std::string enclosed(1, open);
+  enclosed += Escaped(text);
+  enclosed += close;
+  return enclosed;
+}
+
 std::string Quoted(std::string_view text) {
-  return "\"" + Escaped(text) + "\"";
+  return Enclosed('"', text, '"');
 }
 
 // A section as its header is written.
 std::string SectionName(std::string_view name) {
-  return "[" + Escaped(name) + "]";
+  return Enclosed('[', name, ']');
 }
 
 // "a", "a and b", "a, b and c".

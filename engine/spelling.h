@@ -12,7 +12,7 @@
 std::string ApplyNRule(std::string_view word, std::string_view next);
 
 // The same rule without a copy: what it leaves of `word` is always the start of `word`. Inline,
-// since the conjugation grid applies it at every join (3% of the conjugator's instructions).
+// since the conjugation grid applies it at every join: pays in ConjugateProcess/10000.
 inline std::string_view NRuleCut(std::string_view word, std::string_view next) {
   if (!word.ends_with('n') || !IsNRuleConsonant(FirstLetter(next))) return word;
   word.remove_suffix(1);

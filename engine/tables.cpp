@@ -13,36 +13,14 @@ bool Contains(const TOneBasedTable<N>& table, std::string_view text) {
   return std::find(table.begin(), table.end(), text) != table.end();
 }
 
-// The letters of a table of one-byte letters as a set of bytes, made when compiling. The n-rule
-// asks for every word it joins, and a search of the table there cost the conjugator a sixth of
-// its instructions (callgrind, 10,000 unlisted verbs).
-template <std::size_t N>
-constexpr std::array<bool, 256> ByteSet(const TOneBasedTable<N>& table) {
-  std::array<bool, 256> set{};
-  for (const std::string_view letter : table) {
-    if (letter.size() != 1) throw "a letter of more than one byte";  // stops the compilation
-    set[static_cast<unsigned char>(letter[0])] = true;
-  }
-  return set;
-}
-
-constexpr std::array<bool, 256> kConsonantBytes = ByteSet(Consonants);
-constexpr std::array<bool, 256> kNRuleConsonantBytes = ByteSet(NRuleConsonants);
-
 }  // namespace
 
 bool IsConsonant(std::string_view letter) {
-  return letter.size() == 1 && kConsonantBytes[static_cast<unsigned char>(letter[0])];
+  return Contains(Consonants, letter);
 }
 
 bool IsNRuleConsonant(std::string_view letter) {
-  return letter.size() == 1 && kNRuleConsonantBytes[static_cast<unsigned char>(letter[0])];
-}
-
-bool IsIerenLoan(std::string_view verb) {
-  // Seven bytes, not six letters: "é" takes two.
-  if (!verb.ends_with("éieren")) return false;
-  return !Contains(IerenExceptions, verb);
+  return Contains(NRuleConsonants, letter);
 }
 
 std::string CapitalizeFirst(std::string_view word) {

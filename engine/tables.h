@@ -28,6 +28,9 @@ struct TPersonTable {
 // Indexed from 0.
 inline constexpr std::array<std::string_view, 2> Numbers{"singulier", "pluriel"};
 inline constexpr std::array<std::string_view, 3> Genders{"m", "f", "n"};
+// The number and the gender of an impersonal verb's only form, "ët reent".
+inline constexpr std::string_view Singular = Numbers[0];
+inline constexpr std::string_view Neuter = Genders[2];
 
 inline constexpr TOneBasedTable<21> Consonants{{"b", "c", "d", "f", "g", "h", "j",
                                                 "k", "l", "m", "n", "p", "q", "r",
@@ -35,6 +38,7 @@ inline constexpr TOneBasedTable<21> Consonants{{"b", "c", "d", "f", "g", "h", "j
 // Consonants before which a word-final n is dropped.
 inline constexpr TOneBasedTable<16> NRuleConsonants{
     {"b", "c", "f", "g", "j", "k", "l", "m", "p", "q", "r", "s", "v", "w", "x", "y"}};
+// Verbs in "éieren" that are not taken for borrowings from French (IsIerenLoan, verbrules.h).
 inline constexpr TOneBasedTable<7> IerenExceptions{
     {"éieren", "héieren", "féieren", "fréieren", "léieren", "kéieren", "réieren"}};
 inline constexpr TOneBasedTable<2> MixBox{{"mix", "box"}};
@@ -62,10 +66,6 @@ inline constexpr TOneBasedTable<55> SeparablePrefixes{
 // True when `letter` is exactly one of the entries (whole strings, case-sensitive).
 bool IsConsonant(std::string_view letter);
 bool IsNRuleConsonant(std::string_view letter);
-
-// True when `verb` ends in the bytes of "éieren" and is not one of the IerenExceptions: a verb
-// taken for a borrowing from French.
-bool IsIerenLoan(std::string_view verb);
 
 // `word` with its first letter in upper case ("ä" -> "Ä", ..., ASCII a-z); the rest unchanged.
 std::string CapitalizeFirst(std::string_view word);

@@ -35,6 +35,13 @@ std::size_t SequenceLength(unsigned char lead) {
   return 0;  // C0, C1, F5..FF and continuation bytes never start a sequence
 }
 
+// Byte offset where letter number `index` (0-based) starts; text.size() when there are fewer.
+std::size_t LetterOffset(std::string_view text, std::size_t index) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += LetterSize(text, pos);
+  return pos;
+}
+
 }  // namespace
 
 std::size_t utf8_detail::NonAsciiLetterSize(std::string_view text, std::size_t pos) {
@@ -55,29 +62,10 @@ std::size_t LetterLength(std::string_view text) {
   return count;
 }
 
-std::size_t LetterOffset(std::string_view text, std::size_t index) {
-  std::size_t pos = 0;
-  for (std::size_t i = 0; i < index && pos < text.size(); ++i) pos += LetterSize(text, pos);
-  return pos;
-}
-
-std::string LettersFrom(std::string_view text, long long pos, long long count) {
-  if (pos < 1) return {};
-  const std::size_t start = LetterOffset(text, static_cast<std::size_t>(pos - 1));
-  if (start >= text.size()) return {};
-  if (count < 0) return std::string(text.substr(start));
-  const std::size_t length = LetterOffset(text.substr(start), static_cast<std::size_t>(count));
-  return std::string(text.substr(start, length));
-}
-
-std::string FirstLetters(std::string_view text, std::size_t count) {
-  return std::string(text.substr(0, LetterOffset(text, count)));
-}
-
 std::string DropLastLetters(std::string_view text, std::size_t count) {
   const std::size_t length = LetterLength(text);
   if (length <= count) return {};
-  return FirstLetters(text, length - count);
+  return std::string(text.substr(0, LetterOffset(text, length - count)));
 }
 
 std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd) {
@@ -89,7 +77,7 @@ std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd) {
 
 TLastTwoLetters LastTwoLetters(std::string_view text) {
   // A letter's size is only known reading forward, so the starts of the last two are kept on the
-  // way to the end.
+  // way to the end: one pass where LetterFromEnd twice makes four. Pays in AnalyseConjugate.
   TLastTwoLetters last;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t size = LetterSize(text, pos);
@@ -102,10 +90,6 @@ TLastTwoLetters LastTwoLetters(std::string_view text) {
 
 std::string_view FirstLetter(std::string_view text) {
   return text.substr(0, LetterSize(text, 0));
-}
-
-std::string FirstBytes(std::string_view text, std::size_t count) {
-  return std::string(text.substr(0, count));
 }
 
 std::string LastBytes(std::string_view text, std::size_t count) {
@@ -132,9 +116,5 @@ std::string ReplaceFirst(std::string_view text, std::string_view from, std::stri
 bool StartsWithLetters(std::string_view text, std::string_view prefix) {
   // Compared whole letters: a prefix never takes half of a letter of the text.
   // The same as comparing the first letters of `text` with `prefix`, without building them.
-  if (!text.starts_with(prefix)) return false;
-  // A prefix that ends in an ASCII byte ends on a letter boundary of the text too: an ASCII byte
-  // is never part of a longer letter, so no letter of the text reaches past it.
-  if (prefix.empty() || static_cast<unsigned char>(prefix.back()) < 0x80) return true;
-  return LetterOffset(text, LetterLength(prefix)) == prefix.size();
+  return text.starts_with(prefix) && LetterOffset(text, LetterLength(prefix)) == prefix.size();
 }

@@ -19,23 +19,14 @@ std::size_t NonAsciiLetterSize(std::string_view text, std::size_t pos);
 // Number of bytes of the letter that starts at byte offset `pos` (1 to 4); 0 at or past the end.
 inline std::size_t LetterSize(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return 0;
-  // An ASCII byte is a letter of its own: by far the most common case, settled inline.
+  // An ASCII byte is a letter of its own: by far the most common case, settled inline. Pays in
+  // LoadVerbs/100000, which counts the columns of every line.
   if (static_cast<unsigned char>(text[pos]) < 0x80) return 1;
   return utf8_detail::NonAsciiLetterSize(text, pos);
 }
 
 // Number of letters in `text`.
 std::size_t LetterLength(std::string_view text);
-
-// Byte offset where letter number `index` (0-based) starts; text.size() when there are fewer.
-std::size_t LetterOffset(std::string_view text, std::size_t index);
-
-// At most `count` letters from the 1-based letter position `pos`. A position below 1 or past the
-// last letter gives the empty string; a negative count means up to the end.
-std::string LettersFrom(std::string_view text, long long pos, long long count);
-
-// The first `count` letters (the whole text when it is shorter).
-std::string FirstLetters(std::string_view text, std::size_t count);
 
 // All but the last `count` letters (empty when the text has no more than `count` letters).
 std::string DropLastLetters(std::string_view text, std::size_t count);
@@ -54,8 +45,7 @@ TLastTwoLetters LastTwoLetters(std::string_view text);
 // The first letter, or the empty string; a view into `text`.
 std::string_view FirstLetter(std::string_view text);
 
-// The first or last `count` bytes, the whole text when it is shorter.
-std::string FirstBytes(std::string_view text, std::size_t count);
+// The last `count` bytes, the whole text when it is shorter.
 std::string LastBytes(std::string_view text, std::size_t count);
 
 // Only "a" to "z" change.

@@ -54,8 +54,8 @@ std::string_view ReadablePart(std::string_view bytes) {
 
 void ParseVerbs(std::string_view bytes, TVerbs& verbs) {
   bytes = ReadablePart(bytes);
-  // Counting first lets the list grow once: a record is large, and moving 100,000 of them on
-  // every growth would cost more than reading them.
+  // Counting first lets the list grow once, where a record is large and every growth moves them
+  // all: pays in LoadVerbs/100000.
   std::size_t count = 0;
   ForEachDataLine(bytes, [&](std::string_view) { ++count; });
   verbs.reserve(verbs.size() + count);

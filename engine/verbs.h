@@ -84,9 +84,9 @@ std::string_view ReadablePart(std::string_view bytes);
 // LF or a lone CR, and the last one needs no line end. Empty lines and comments included.
 template <typename OnLine>
 void ForEachLine(std::string_view bytes, OnLine onLine) {
-  // Each of CR and LF is found with memchr, far faster than a byte loop, and only searched again
-  // once the reading has passed it, so that a file of lone CRs (or LFs) is not searched to its
-  // end for every line.
+  // Each of CR and LF is found with memchr rather than a byte loop (pays in LoadVerbs/100000), and
+  // only searched again once the reading has passed it, so that a file of lone CRs (or LFs) is not
+  // searched to its end for every line.
   std::size_t nextLf = std::min(bytes.find('\n'), bytes.size());
   std::size_t nextCr = std::min(bytes.find('\r'), bytes.size());
   std::size_t pos = 0;

@@ -6,18 +6,11 @@
 
 #include "conjugation.h"
 #include "tables.h"
-#include "utf8.h"
+#include "verbrules.h"
 
 std::size_t TStdRandomSource::Below(std::size_t n) {
   std::uniform_int_distribution<std::size_t> distribution(0, n - 1);
   return distribution(engine_);
-}
-
-bool EndsInIeren(std::string_view verb) {
-  constexpr std::string_view ieren = "éieren";
-  const std::size_t letters = LetterLength(verb);
-  if (letters < 6) return false;
-  return LettersFrom(verb, static_cast<long long>(letters) - 5, 6) == ieren;
 }
 
 namespace {
@@ -32,14 +25,16 @@ TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
 
   const TVerb& verb = verbs[question.VerbIndex];
   if (IsImpersonal(verb)) {
-    question.Number = Numbers[0];
+    question.Number = Singular;
     question.Person = 3;
-    question.Gender = Genders[2];
+    // Assigned as a string: assigned as a view here, it draws a false -Wrestrict warning from
+    // GCC 12 at -O3.
+    question.Gender = std::string(Neuter);
     return question;
   }
-  question.Number = settings.NoPlural ? Numbers[0] : Numbers[random.Below(Numbers.size())];
+  question.Number = settings.NoPlural ? Singular : Numbers[random.Below(Numbers.size())];
   question.Person = 1 + static_cast<int>(random.Below(3));
-  if (question.Number == Numbers[0] && question.Person == 3) {
+  if (question.Number == Singular && question.Person == 3) {
     question.Gender = Genders[random.Below(Genders.size())];
   }
   return question;
@@ -51,7 +46,7 @@ bool CanBeAsked(const TVerb& verb, const TDrawSettings& settings,
   if (settings.NoFrench && EndsInIeren(verb.Verb)) return false;
   if (verb.Conjugation != "I") return true;
   if (IsImpersonal(verb))
-    return HasVerbForm(verb, {0, std::string(Numbers[0]), 3, std::string(Genders[2])}, irregulars);
+    return HasVerbForm(verb, {0, std::string(Singular), 3, std::string(Neuter)}, irregulars);
   const std::size_t numbers = settings.NoPlural ? 1 : Numbers.size();
   for (std::size_t number = 0; number < numbers; ++number) {
     for (int person = 1; person <= 3; ++person) {
@@ -101,7 +96,7 @@ TQuestion ImpersonalPlace() {
 
 bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularForms& irregulars) {
   if (verb.Conjugation != "I") return true;
-  const int n = question.Number == Numbers[0] ? 1 : 2;
+  const int n = question.Number == Singular ? 1 : 2;
   return !IrregularForm(verb, n, question.Person, irregulars).empty();
 }
 

@@ -37,7 +37,7 @@ class TStdRandomSource final : public TRandomSource {
 
 // The settings that steer a draw, read from their check marks at the moment of drawing.
 struct TDrawSettings {
-  bool NoFrench = false;  // leave out verbs ending in "éieren"
+  bool NoFrench = false;  // leave out verbs ending in "éieren" (EndsInIeren)
   bool NoPlural = false;  // ask personal verbs in the singular only
 };
 
@@ -54,9 +54,6 @@ struct TQuestion {
 // Why no question can be drawn: no verbs at all, only -éieren verbs while they are left out, or
 // only irregular verbs whose forms "irreguliers.txt" does not give, so no answer could be judged.
 enum class TDrawRefusal { None, NoVerbs, OnlyIerenVerbs, NoFormsToAsk };
-
-// True when the last six letters (code points, not bytes) of `verb` are exactly "éieren".
-bool EndsInIeren(std::string_view verb);
 
 // True when the expected answer to `question` about `verb` has its verb form: always for a verb
 // that is not irregular, and for an irregular one ("I") when `irregulars` gives the form of the

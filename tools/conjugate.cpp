@@ -15,6 +15,7 @@
 
 #include "analysis.h"
 #include "conjugation.h"
+#include "fileio.h"
 #include "irregulars.h"
 #include "listcheck.h"
 #include "verbs.h"
@@ -52,12 +53,12 @@ constexpr const char* kVersionNotice =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
-constexpr std::size_t kShortestRequest = 4;  // bytes; the conjugation window refuses shorter texts
 constexpr std::size_t kWriteBlock = 64 * 1024;  // bytes of output gathered before a write
 constexpr std::size_t kReadBlock = 64 * 1024;   // bytes of input read at a time
 
-// Standard input cut into lines as std::getline cuts them, read in large blocks: each line ends
-// at an LF, which is removed; text after the last LF is a last line with no end.
+// Standard input cut into lines as std::getline cuts them, read in large blocks (pays in
+// ConjugateProcess/10000): each line ends at an LF, which is removed; text after the last LF is a
+// last line with no end.
 class TLineReader {
  public:
   explicit TLineReader(std::FILE* in) : in_(in) {}
@@ -187,14 +188,7 @@ int main(int argc, char** argv) {
     LoadVerbsFile((dataDir / VerbsFileName).string(), verbs);
     irregulars = TIrregularForms::Load((dataDir / IrregularsFileName).string());
   } catch (const EInOutError& error) {
-    const std::string message = error.what();
-    // The irregular reader's message names its file already.
-    std::cerr << kProgram << ": ";
-    if (message.starts_with(error.FileName() + ":")) {
-      std::cerr << message;
-    } else {
-      std::cerr << error.FileName() << ": " << message;
-    }
+    std::cerr << kProgram << ": " << FileErrorText(error);
     // Started in a folder without a verb list: say where the installed one is.
     if (!dataGiven && error.FileName() == VerbsFileName) {
       std::cerr << " (give the folder of a verb list with --data DIR; the package installs one "
@@ -212,16 +206,17 @@ int main(int argc, char** argv) {
   // The answers are gathered and written in large blocks rather than one write per verb.
   std::string out;
   out.reserve(2 * kWriteBlock);
+  TVerb scratch;  // the record built for a verb the list does not hold, line after line
   while (input.Next(line, endedByLineFeed)) {
     // Only a line end is removed: LF, or CR LF. A CR in the last line, with no LF after it, is
     // part of the text.
     if (endedByLineFeed && line.ends_with('\r')) line.remove_suffix(1);
     out += line;
     out += '\t';
-    if (line.size() < kShortestRequest) {
+    if (line.size() < ShortestVerbText) {
       out += "ignored";
     } else {
-      const TVerbAnalysis analysis = AnalyseVerb(line, verbs, index);
+      const TVerbAnalysisView analysis = AnalyseVerbAsView(line, verbs, index, scratch);
       out += CategoryName(analysis.Category);
       AppendConjugationGrid(out, analysis.VerbRecord, irregulars, '\t');
     }

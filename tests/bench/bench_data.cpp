@@ -8,7 +8,6 @@
 #include "analysis.h"
 #include "support/verbline.h"
 #include "tables.h"
-#include "utf8.h"
 #include "verbs.h"
 
 namespace bench {
@@ -59,10 +58,11 @@ std::string GeneratedLine(std::size_t i, const std::string& stem) {
   const char conjugation = i % 9 == 0 ? 'M' : i % 13 == 0 ? 'I' : i % 3 == 0 ? 'R' : 'S';
 
   // Texts longer than their columns are cut, as a list written by hand would cut them.
-  return testing_support::VerbLine(
-      FirstLetters(verb, 20), usage, reflexive, std::string(1, prefixKind),
-      std::string(1, conjugation), FirstLetters(stem + "éiert", 20),
-      FirstLetters("faire " + stem, 25), conjugation == 'M' ? stem + "äs," + stem + "ät" : "");
+  return testing_support::VerbLine(testing_support::Cut(verb, 20), usage, reflexive,
+                                   std::string(1, prefixKind), std::string(1, conjugation),
+                                   testing_support::Cut(stem + "éiert", 20),
+                                   testing_support::Cut("faire " + stem, 25),
+                                   conjugation == 'M' ? stem + "äs," + stem + "ät" : "");
 }
 
 void AppendGenerated(std::size_t count, std::unordered_set<std::string>& taken, std::string& out) {

@@ -10,6 +10,7 @@
 #include "bench_context.h"
 #include "conjugation.h"
 #include "irregulars.h"
+#include "support/scanning_analysis.h"
 #include "tables.h"
 #include "verbs.h"
 
@@ -113,8 +114,9 @@ void AnalyseScanning(benchmark::State& state, std::filesystem::path file) {
   const TIrregularForms irregulars = ShippedIrregulars();
   const std::vector<std::string> requests(GetContext().unlisted.begin(),
                                           GetContext().unlisted.begin() + kScannedVerbs);
-  AnalyseAndConjugate(state, requests, irregulars,
-                      [&](const std::string& text) { return AnalyseVerb(text, verbs); });
+  AnalyseAndConjugate(state, requests, irregulars, [&](const std::string& text) {
+    return testing_support::AnalyseVerbByScanning(text, verbs);
+  });
   state.counters["verbs"] = static_cast<double>(verbs.size());
 }
 

@@ -28,6 +28,7 @@
 #include "irregulars.h"
 #include "spelling.h"
 #include "utf8.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {
@@ -71,8 +72,14 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-std::string Columns(std::string_view line, long long from, long long to) {
-  return LettersFrom(line, from, to - from + 1);
+// The letters in the columns `from` to `to` (from 1) of a data line, counted as the reader counts
+// them.
+std::string Columns(std::string_view line, std::size_t from, std::size_t to) {
+  std::size_t start = 0, column = 1;
+  for (; column < from && start < line.size(); ++column) start += LetterSize(line, start);
+  std::size_t end = start;
+  for (; column <= to && end < line.size(); ++column) end += LetterSize(line, end);
+  return std::string(line.substr(start, end - start));
 }
 
 bool AllBlanks(std::string_view text) {
@@ -88,7 +95,7 @@ void CheckLineShape(const std::string& line, const TVerb& record, int lineNo) {
     Fail(where + ": the infinitive must start in column 1 and hold no blank");
   if (LetterLength(line) < 51) Fail(where + ": the line ends before the French translation");
 
-  const auto flag = [&](long long column, std::string_view allowed, const char* name) {
+  const auto flag = [&](std::size_t column, std::string_view allowed, const char* name) {
     const std::string value = Columns(line, column, column);
     if (value.size() != 1 || allowed.find(value[0]) == std::string_view::npos)
       Fail(where + ": column " + std::to_string(column) + " (" + name + ") holds '" + value +
@@ -120,7 +127,7 @@ void CheckLineShape(const std::string& line, const TVerb& record, int lineNo) {
   if (record.Usage == "P" && record.ReflexiveCase == "-")
     Fail(where + ": a pronominal verb cannot be marked never pronominal");
 
-  const std::string rest = LettersFrom(line, 76, -1);
+  const std::string rest = Columns(line, 76, line.size());
   if (record.Conjugation == "M") {
     const std::size_t comma = rest.find(',');
     const auto good = [](std::string_view form) {

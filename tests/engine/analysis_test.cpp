@@ -1,4 +1,5 @@
-// Verbs typed in the conjugation display: the list look-up and the prefix split.
+// Verbs typed in the conjugation display: the list look-up and the record built for a verb the
+// list does not hold.
 #include "analysis.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "support/records.h"
+#include "support/scanning_analysis.h"
 
 using testing_support::Record;
 
@@ -14,54 +16,9 @@ namespace {
 
 using enum TVerbCategory;
 
-TEST(SplitPrefix, Cases) {
-  struct Case {
-    std::string verb, base, prefix, kind;
-  };
-  const Case cases[] = {
-      {"abidden", "bidden", "an", "S"},  // n restored
-      {"anbidden", "bidden", "an", "S"},
-      {"ajoen", "joen", "an", "S"},
-      {"ahuelen", "ahuelen", "", "-"},  // h is not an n-rule consonant
-      {"aëmmen", "aëmmen", "", "-"},    // nor is any accented letter
-      {"ophéieren", "héieren", "op", "S"},
-      {"reparéieren", "reparéieren", "", "-"},
-      {"zerstéieren", "zerstéieren", "", "-"},
-      {"arepéieren", "arepéieren", "", "-"},  // "an" by the n-rule, but the rest is a loan
-      {"deséieren", "éieren", "des", "I"},
-      {"blousstellen", "usstellen", "blo", "S"},
-      {"duerchgoen", "chgoen", "duer", "S"},
-      {"doheembleiwen", "heembleiwen", "do", "S"},
-      {"doutmaachen", "utmaachen", "do", "S"},
-      {"ënnerschreiwen", "schreiwen", "ënner", "S"},
-      {"iwwerhuelen", "huelen", "iwwer", "S"},
-      {"bestellen", "stellen", "be", "I"},
-      {"zerbriechen", "briechen", "zer", "I"},
-      {"entgoen", "goen", "ent", "I"},
-      {"Abidden", "Abidden", "", "-"},
-      {"an", "", "an", "S"},  // the rest may be empty
-      {"a", "a", "", "-"},
-      {"", "", "", "-"},
-      {"bäistoen", "stoen", "bäi", "S"},
-      {"ëmbauen", "bauen", "ëm", "S"},
-      {"zeréckféieren", "féieren", "zeréck", "S"},
-      {"hibauen", "bauen", "hin", "S"},
-      {"hinfueren", "fueren", "hin", "S"},
-      {"drabauen", "bauen", "dran", "S"},
-      {"ufänken", "fänken", "un", "S"},
-      {"kennebauen", "bauen", "kennen", "S"},
-      {"eraféieren", "féieren", "eran", "S"},
-      {"polyglott", "glott", "poly", "I"},
-      {"an-bidden", "-bidden", "an", "S"},
-      {"xyz", "xyz", "", "-"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.verb);
-    const TPrefixSplit split = SplitPrefix(c.verb);
-    EXPECT_EQ(split.Base, c.base);
-    EXPECT_EQ(split.Prefix, c.prefix);
-    EXPECT_EQ(split.Kind, c.kind);
-  }
+// The analysis as the program makes it, with the index of the list.
+TVerbAnalysis Analyse(std::string_view typed, const TVerbs& verbs) {
+  return AnalyseVerb(typed, verbs, TVerbIndex(verbs));
 }
 
 TVerb Named(TVerb v, std::string german) {
@@ -148,7 +105,7 @@ TEST(AnalyseVerb, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    const TVerbAnalysis a = AnalyseVerb(c.typed, l);
+    const TVerbAnalysis a = Analyse(c.typed, l);
     EXPECT_EQ(a.VerbText, c.verbText);
     EXPECT_EQ(a.VerbRecord, c.record);
     EXPECT_EQ(a.Category, c.category);
@@ -164,32 +121,57 @@ TEST(AnalyseVerb, Cases) {
 TEST(AnalyseVerb, LastMatchWinsAcrossBothWrittenForms) {
   const TVerb joined = Record("abidden", "", "", "", "R");
   const TVerb hyphened = Record("an-bidden", "", "", "S", "S");
-  EXPECT_EQ(AnalyseVerb("abidden", TVerbs{joined, hyphened}).VerbRecord, hyphened);
-  EXPECT_EQ(AnalyseVerb("abidden", TVerbs{hyphened, joined}).VerbRecord, joined);
+  EXPECT_EQ(Analyse("abidden", TVerbs{joined, hyphened}).VerbRecord, hyphened);
+  EXPECT_EQ(Analyse("abidden", TVerbs{hyphened, joined}).VerbRecord, joined);
   // The base verb look-up takes the last exact match too.
   const TVerbs bases{Record("joen", "", "", "", "R"),
                      Record("joen", "", "", "", "M", "jees", "jeet")};
-  EXPECT_EQ(AnalyseVerb("behjoen", bases).Category, vcUnclear);
-  const TVerbAnalysis a = AnalyseVerb("bejoen", bases);
+  EXPECT_EQ(Analyse("behjoen", bases).Category, vcUnclear);
+  const TVerbAnalysis a = Analyse("bejoen", bases);
   EXPECT_EQ(a.Category, vcPrefixed);
   EXPECT_EQ(a.VerbRecord.Sg2, "bejees");
 }
 
 TEST(AnalyseVerb, EmptyListKnowsNoVerb) {
   const TVerbs none;
-  EXPECT_EQ(AnalyseVerb("anbidden", none).Category, vcUnclear);
-  EXPECT_EQ(AnalyseVerb("anbidden", none).VerbRecord.Verb, "an-bidden");
-  EXPECT_EQ(AnalyseVerb("reparéieren", none).Category, vcIerenLoan);
-  EXPECT_EQ(AnalyseVerb("héieren", none).Category, vcUnclear);
+  EXPECT_EQ(Analyse("anbidden", none).Category, vcUnclear);
+  EXPECT_EQ(Analyse("anbidden", none).VerbRecord.Verb, "an-bidden");
+  EXPECT_EQ(Analyse("reparéieren", none).Category, vcIerenLoan);
+  EXPECT_EQ(Analyse("héieren", none).Category, vcUnclear);
 }
 
 TEST(AnalyseVerb, EntryWithEmptyInfinitiveMatchesAnEmptyText) {
   // A line of blanks in the list gives an entry with an empty Verb, and "sech " leaves an empty
   // text: the two are equal.
   const TVerbs verbs{Record("", "", "", "", "R")};
-  const TVerbAnalysis a = AnalyseVerb("sech ", verbs);
+  const TVerbAnalysis a = Analyse("sech ", verbs);
   EXPECT_EQ(a.Category, vcListed);
   EXPECT_EQ(a.VerbRecord, Record("", "P", "", "", "R"));
+}
+
+// The conjugator's form: one scratch record for text after text gives every analysis as a fresh
+// one does, and the list's own entry stands where nothing must change in it.
+TEST(AnalyseVerbAsView, TheSameAnalysesWithoutCopies) {
+  const TVerbs& l = List();
+  const TVerbIndex index(l);
+  TVerb scratch;
+  // After "sech joen" the scratch holds a listed record with its translations; after "behalen"
+  // metaphony forms. Neither may leak into the next record.
+  for (const std::string typed : {"sech joen", "ofbidden", "behalen", "Joen", "joen", "sech reenen",
+                                  "reparéieren", "verhunn", "sech ", "ajoen"}) {
+    SCOPED_TRACE(typed);
+    const TVerbAnalysisView view = AnalyseVerbAsView(typed, l, index, scratch);
+    const TVerbAnalysis fresh = Analyse(typed, l);
+    EXPECT_EQ(view.VerbText, fresh.VerbText);
+    EXPECT_EQ(view.VerbRecord, fresh.VerbRecord);
+    EXPECT_EQ(view.Category, fresh.Category);
+    EXPECT_EQ(view.Prefix, fresh.Prefix);
+    EXPECT_EQ(view.Base, fresh.Base);
+  }
+  EXPECT_EQ(&AnalyseVerbAsView("joen", l, index, scratch).VerbRecord, &l[9]);
+  EXPECT_EQ(&AnalyseVerbAsView("sech fléiwen", l, index, scratch).VerbRecord, &l[5]);  // P already
+  EXPECT_EQ(&AnalyseVerbAsView("sech sinn", l, index, scratch).VerbRecord, &l[6]);     // never P
+  EXPECT_EQ(&AnalyseVerbAsView("sech joen", l, index, scratch).VerbRecord, &scratch);
 }
 
 TEST(CategoryName, Names) {
@@ -228,7 +210,7 @@ TEST(TVerbIndex, AgreesWithTheListWalk) {
         "bebidden",  "affichéieren", "reparéieren", "ophéieren", "xyzzy",       "n",
         "n-joen",    "an-",          "-",           ""}) {
     SCOPED_TRACE(typed);
-    const TVerbAnalysis walk = AnalyseVerb(typed, verbs);
+    const TVerbAnalysis walk = testing_support::AnalyseVerbByScanning(typed, verbs);
     const TVerbAnalysis indexed = AnalyseVerb(typed, verbs, index);
     EXPECT_EQ(indexed.VerbText, walk.VerbText);
     EXPECT_EQ(indexed.VerbRecord, walk.VerbRecord);
@@ -236,13 +218,13 @@ TEST(TVerbIndex, AgreesWithTheListWalk) {
     EXPECT_EQ(indexed.Prefix, walk.Prefix);
     EXPECT_EQ(indexed.Base, walk.Base);
   }
-  // Spot checks that the walk itself is right on the harder entries.
-  EXPECT_EQ(AnalyseVerb("abidden", verbs).VerbRecord.Conjugation, "S");  // later entry
-  EXPECT_EQ(AnalyseVerb("uanbidden", verbs).VerbRecord.Verb, "un-an-bidden");
-  EXPECT_EQ(AnalyseVerb("joen", verbs).VerbRecord.Verb, "n-joen");  // its n-rule form
-  EXPECT_EQ(AnalyseVerb("", verbs).VerbRecord.Verb, "-");           // joined form of "-"
-  EXPECT_EQ(AnalyseVerb("ofbidden", verbs).VerbRecord.Sg2, "bëss");
-  EXPECT_EQ(AnalyseVerb("bebidden", verbs).VerbRecord.Sg3, "bebëtt");
+  // Spot checks on the harder entries, lest both be wrong alike.
+  EXPECT_EQ(Analyse("abidden", verbs).VerbRecord.Conjugation, "S");  // later entry
+  EXPECT_EQ(Analyse("uanbidden", verbs).VerbRecord.Verb, "un-an-bidden");
+  EXPECT_EQ(Analyse("joen", verbs).VerbRecord.Verb, "n-joen");  // its n-rule form
+  EXPECT_EQ(Analyse("", verbs).VerbRecord.Verb, "-");           // joined form of "-"
+  EXPECT_EQ(Analyse("ofbidden", verbs).VerbRecord.Sg2, "bëss");
+  EXPECT_EQ(Analyse("bebidden", verbs).VerbRecord.Sg3, "bebëtt");
 }
 
 }  // namespace

@@ -306,12 +306,4 @@ TEST(AppendConjugationGrid, AppendsTheGridCellsEachAfterTheSeparator) {
   }
 }
 
-TEST(IsImpersonal, UpperCasesAsciiOnly) {
-  EXPECT_TRUE(IsImpersonal(Record("reenen", "I", "", "", "R")));
-  EXPECT_TRUE(IsImpersonal(Record("reenen", "i", "", "", "R")));
-  EXPECT_FALSE(IsImpersonal(Record("reenen", "", "", "", "R")));
-  EXPECT_FALSE(IsImpersonal(Record("reenen", "P", "", "", "R")));
-  EXPECT_FALSE(IsImpersonal(Record("reenen", "\xC3", "", "", "R")));
-}
-
 }  // namespace

@@ -162,7 +162,8 @@ TEST(IrregularForms, UnreadableFileIsAnErrorNamingTheFile) {
     TIrregularForms::Load(dir.file("irreguliers.txt"));
     FAIL() << "no error for a directory";
   } catch (const EInOutError& e) {
-    EXPECT_NE(std::string(e.what()).find("irreguliers.txt"), std::string::npos) << e.what();
+    EXPECT_EQ(e.FileName(), dir.file("irreguliers.txt"));
+    EXPECT_STREQ(e.what(), "Access denied");
   }
 }
 

@@ -71,40 +71,6 @@ TEST(Tables, ConsonantTests) {
   }
 }
 
-TEST(Tables, IsIerenLoan) {
-  struct Case {
-    std::string_view verb;
-    bool want;
-  };
-  const Case cases[] = {
-      {"affichéieren", true},
-      {"reparéieren", true},
-      {"paréieren", true},
-      {"séieren", true},
-      {"éieren", false},
-      {"héieren", false},
-      {"féieren", false},
-      {"fréieren", false},
-      {"léieren", false},
-      {"kéieren", false},
-      {"réieren", false},
-      {"ophéieren", true},  // exceptions match whole verbs only
-      {"Héieren", true},
-      {"affichieren", false},
-      {"afficheieren", false},
-      {"affichÉieren", false},
-      {"eieren", false},
-      {"ieren", false},
-      {"", false},
-      {"affichéieren ", false},
-      {"affiche\xCC\x81ieren", false},  // e with a combining accent is another string
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.verb);
-    EXPECT_EQ(IsIerenLoan(c.verb), c.want);
-  }
-}
-
 TEST(Tables, CapitalizeFirst) {
   struct Case {
     std::string_view word, want;

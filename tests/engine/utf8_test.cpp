@@ -70,68 +70,25 @@ TEST(Utf8, LetterSizesFollowTheWellFormedTable) {
   }
 }
 
-TEST(Utf8, LetterLengthAndOffsets) {
+TEST(Utf8, LetterLength) {
   EXPECT_EQ(LetterLength(""), 0u);
   EXPECT_EQ(LetterLength("éieren"), 6u);
-  EXPECT_EQ(LetterOffset("éieren", 0), 0u);
-  EXPECT_EQ(LetterOffset("éieren", 1), 2u);
-  EXPECT_EQ(LetterOffset("éieren", 6), 7u);
-  EXPECT_EQ(LetterOffset("éieren", 9), 7u);
-  EXPECT_EQ(LetterOffset("a\xE2\x82"
-                         "b",
-                         2),
-            2u);
-  EXPECT_EQ(LetterOffset("a\xE2\x82"
-                         "b",
-                         3),
-            3u);
-}
-
-TEST(Utf8, LettersFrom) {
-  struct Case {
-    std::string text;
-    long long pos, count;
-    std::string want;
-  };
-  const Case cases[] = {
-      {"kënnen", 1, 3, "kën"},
-      {"kënnen", 2, 1, "ë"},
-      {"kënnen", 3, 2, "nn"},
-      {"kënnen", 6, 1, "n"},
-      {"kënnen", 7, 1, ""},    // past the last letter
-      {"kënnen", 100, 1, ""},  // far past it
-      {"kënnen", 0, 3, ""},    // position below 1
-      {"kënnen", -2, 3, ""},
-      {"kënnen", 2, -1, "ënnen"},  // negative count: to the end
-      {"kënnen", 5, 10, "en"},     // count beyond the end stops there
-      {"kënnen", 2, 0, ""},
-      {"", 1, 1, ""},
-      {"", 1, -1, ""},
-      // A malformed byte is one letter: column 2 of this text is the byte C0 alone.
-      {"a\xC0"
-       "bc",
-       2, 1, "\xC0"},
-      {"a\xC0"
-       "bc",
-       3, 2, "bc"},
-      {"a\xE2\x82"
-       "b",
-       3, 1, "\x82"},
-      {"\xEF\xBB\xBF#x", 1, 1, "\xEF\xBB\xBF"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text + " pos " + std::to_string(c.pos) + " count " + std::to_string(c.count));
-    EXPECT_EQ(LettersFrom(c.text, c.pos, c.count), c.want);
-  }
+  // A cut-off sequence: "a", the lead byte E2, the byte 82 and "b" are four letters.
+  EXPECT_EQ(LetterLength("a\xE2\x82"
+                         "b"),
+            4u);
 }
 
 TEST(Utf8, LetterCuts) {
-  EXPECT_EQ(FirstLetters("fléiwen", 3), "flé");
-  EXPECT_EQ(FirstLetters("flé", 9), "flé");
+  EXPECT_EQ(DropLastLetters("fléiwen", 4), "flé");
   EXPECT_EQ(DropLastLetters("maën", 2), "ma");
   EXPECT_EQ(DropLastLetters("jo", 2), "");
   EXPECT_EQ(DropLastLetters("x", 2), "");
   EXPECT_EQ(DropLastLetters("kafe\xE2\x82", 2), "kafe");
+  EXPECT_EQ(DropLastLetters("a\xE2\x82"
+                            "b",
+                            2),
+            "a\xE2");
   EXPECT_EQ(LetterFromEnd("räm", 1), "m");
   EXPECT_EQ(LetterFromEnd("räm", 2), "ä");
   EXPECT_EQ(LetterFromEnd("räm", 3), "r");
@@ -159,15 +116,11 @@ TEST(Utf8, LetterCuts) {
             "\xC3");
 }
 
-TEST(Utf8, FirstAndLastBytes) {
-  EXPECT_EQ(FirstBytes("sech joen", 5), "sech ");
-  EXPECT_EQ(FirstBytes("sec", 5), "sec");
-  EXPECT_EQ(FirstBytes("é", 1), "\xC3");  // bytes, even inside a letter
+TEST(Utf8, LastBytes) {
   EXPECT_EQ(LastBytes("affichéieren", 7), "éieren");
   EXPECT_EQ(LastBytes("aé", 1), "\xA9");
   EXPECT_EQ(LastBytes("ab", 5), "ab");
   EXPECT_EQ(LastBytes("", 3), "");
-  EXPECT_EQ(FirstBytes("ab", 0), "");
   EXPECT_EQ(LastBytes("ab", 0), "");
 }
 

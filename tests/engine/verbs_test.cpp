@@ -2,13 +2,14 @@
 #include "verbs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "fileio.h"
+#include "irregulars.h"
 #include "support/records.h"
 #include "support/tempdir.h"
 #include "support/verbline.h"
@@ -266,10 +267,51 @@ TEST(LoadVerbsFile, DirectoryIsAnError) {
   EXPECT_TRUE(verbs.empty());
 }
 
-// The standard messages; "Access denied" cannot be provoked here when the tests run as root.
-TEST(IoErrorMessage, StandardMessages) {
-  EXPECT_EQ(IoErrorMessage(ENOENT), "File not found");
-  EXPECT_EQ(IoErrorMessage(EACCES), "Access denied");
+// The standard messages, for what a user can put in place of a file. A file without read
+// permission cannot be made here when the tests run as root; a named pipe takes the same path.
+TEST(ReadFileBytes, StandardMessages) {
+  TempDir dir;
+  dir.write("plain.txt", "x");
+  std::filesystem::create_directory(dir.file("folder"));
+  ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string name, message;
+  };
+  const Case cases[] = {
+      {"missing.txt", "File not found"},
+      {"plain.txt/verbes.txt", "File not found"},  // a file where a folder should be
+      {"folder", "Access denied"},
+      {"pipe", "Access denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      ReadFileBytes(dir.file(c.name));
+      ADD_FAILURE() << "read";
+    } catch (const EInOutError& e) {
+      EXPECT_STREQ(e.what(), c.message.c_str());
+      EXPECT_EQ(e.FileName(), dir.file(c.name));
+    }
+  }
+}
+
+// Both readers report a file they cannot read in the same words, naming the file once.
+TEST(FileErrorText, NamesTheFileThenTheMessage) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.file("irreguliers.txt"));
+  const auto textOf = [](auto read) {
+    try {
+      read();
+    } catch (const EInOutError& e) {
+      return FileErrorText(e);
+    }
+    return std::string("no error");
+  };
+  TVerbs verbs;
+  EXPECT_EQ(textOf([&] { LoadVerbsFile(dir.file("verbes.txt"), verbs); }),
+            dir.file("verbes.txt") + ": File not found");
+  EXPECT_EQ(textOf([&] { TIrregularForms::Load(dir.file("irreguliers.txt")); }),
+            dir.file("irreguliers.txt") + ": Access denied");
 }
 
 TEST(LoadVerbs, ReadsVerbesTxtFromTheWorkingDirectory) {

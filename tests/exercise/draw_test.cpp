@@ -64,7 +64,6 @@ TEST(DrawQuestion, DrawsIndexNumberPersonGenderInThisOrder) {
     EXPECT_EQ(*question, c.want);
     EXPECT_EQ(random.bounds, c.wantBounds);
     EXPECT_EQ(random.left(), 0u);
-    EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
   }
 }
 
@@ -93,7 +92,6 @@ TEST(DrawQuestion, RefusesWithoutDrawingWhenNothingCanBeAsked) {
   EXPECT_EQ(CheckDrawable(onlyIeren, {}, kNoForms), TDrawRefusal::None);
   ScriptedRandom random({2, 0, 0});
   EXPECT_EQ(DrawQuestion(onlyIeren, {}, kNoForms, random).Question->VerbIndex, 2u);
-  EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
 }
 
 TEST(DrawQuestion, NoFrenchNeverAsksAnIerenVerb) {
@@ -188,6 +186,11 @@ TEST(DrawQuestion, RefusesWhenNoQuestionCouldBeJudged) {
        {Verb("studéieren"), Irregular("léieren")},
        {true, false},
        TDrawRefusal::OnlyIerenVerbs},
+      // Left out for want of forms, not by the filter, which is off.
+      {"irregular éieren verbs without forms, filter off",
+       {Irregular("studéieren"), Irregular("léieren")},
+       {},
+       TDrawRefusal::NoFormsToAsk},
       {"éieren verb asked when allowed",
        {Irregular("goen"), Verb("studéieren")},
        {},
@@ -202,29 +205,6 @@ TEST(DrawQuestion, RefusesWhenNoQuestionCouldBeJudged) {
     EXPECT_FALSE(drawn.Question.has_value());
     EXPECT_EQ(drawn.Refusal, c.want);
     EXPECT_TRUE(random.bounds.empty());
-  }
-}
-
-TEST(EndsInIeren, ComparesTheLastSixLettersExactly) {
-  struct Case {
-    std::string_view verb;
-    bool want;
-  };
-  const Case cases[] = {
-      {"studéieren", true},
-      {"héieren", true},
-      {"éieren", true},
-      {"ieren", false},       // five letters
-      {"Éieren", false},      // case-sensitive
-      {"studeieren", false},  // no accent
-      {"studéieren ", false},
-      {"studéierenn", false},
-      {"", false},
-      {"e\xC3\xA9ieren", true},       // precomposed é after a letter
-      {"stude\xCC\x81ieren", false},  // e + combining acute is not é
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(EndsInIeren(c.verb), c.want) << c.verb;
   }
 }
 

@@ -152,7 +152,6 @@ TEST(ExerciseDraw, CountsTheQuestionAndStoresItsAnswer) {
     EXPECT_EQ(exercise.Answer, c.answer);
     EXPECT_EQ(exercise.State(), TExerciseState::Waiting);
     EXPECT_EQ(random.left(), 0u);
-    EXPECT_EQ(random.unscripted, 0) << "more draws than scripted";
   }
 }
 

@@ -17,7 +17,9 @@
 #include "irregulars.h"
 #include "reference_text.h"
 #include "spelling.h"
+#include "support/scanning_analysis.h"
 #include "tables.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {
@@ -196,11 +198,16 @@ void CheckConjugation(const TVerb& verb, const TIrregularForms& irregulars,
   FUZZ_CHECK(infinitive == (verb.Usage == "P" ? "sech " + joined : joined));
 }
 
+// `scratch` goes from text to text, as the conjugator's does from line to line.
 void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex& index,
-                   const TIrregularForms& irregulars, TCheckedRecords& checked) {
-  const TVerbAnalysis plain = AnalyseVerb(typed, verbs);
+                   const TIrregularForms& irregulars, TCheckedRecords& checked, TVerb& scratch) {
+  const TVerbAnalysis plain = testing_support::AnalyseVerbByScanning(typed, verbs);
   const TVerbAnalysis indexed = AnalyseVerb(typed, verbs, index);
   FUZZ_CHECK(plain == indexed);
+  const TVerbAnalysisView view = AnalyseVerbAsView(typed, verbs, index, scratch);
+  FUZZ_CHECK(view.VerbText == plain.VerbText && view.VerbRecord == plain.VerbRecord &&
+             view.Category == plain.Category && view.Prefix == plain.Prefix &&
+             view.Base == plain.Base);
 
   const bool pronominal = typed.starts_with("sech ");
   FUZZ_CHECK(plain.VerbText == (pronominal ? typed.substr(5) : typed));
@@ -215,7 +222,8 @@ void CheckAnalysis(std::string_view typed, const TVerbs& verbs, const TVerbIndex
     FUZZ_CHECK(plain.VerbRecord.Usage == (pronominal ? "P" : "?"));
     if (plain.Category == vcPrefixed) {
       FUZZ_CHECK(plain.Prefix == split.Prefix && plain.Base == split.Base);
-      FUZZ_CHECK(plain.VerbRecord.Verb == split.Prefix + "-" + split.Base);
+      FUZZ_CHECK(plain.VerbRecord.Verb ==
+                 std::string(split.Prefix) + "-" + std::string(split.Base));
     }
   }
 
@@ -236,6 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TIrregularForms::Parse(parts.size() > 1 ? parts[1] : std::string_view());
     const TVerbIndex index(verbs);
     TCheckedRecords checked;
+    TVerb scratch;
 
     // The records of the list as the file gave them, flags and all.
     for (std::size_t i = 0; i < verbs.size() && i < 2; ++i) {
@@ -244,20 +253,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (parts.size() > 2) {
       const std::vector<std::string_view> typed = SplitParts(parts[2], '\n', 4);
-      for (std::string_view text : typed) CheckAnalysis(text, verbs, index, irregulars, checked);
+      for (std::string_view text : typed) {
+        CheckAnalysis(text, verbs, index, irregulars, checked, scratch);
+      }
     }
     // The first infinitive of the list typed back, with and without "sech ".
     if (!verbs.empty()) {
-      CheckAnalysis(verbs[0].Verb, verbs, index, irregulars, checked);
+      CheckAnalysis(verbs[0].Verb, verbs, index, irregulars, checked, scratch);
       CheckAnalysis("sech " + FormatInfinitive(verbs[0].Verb, ""), verbs, index, irregulars,
-                    checked);
+                    checked, scratch);
     }
     // An empty list: every verb is unknown.
     const TVerbs none;
     const TVerbIndex noIndex(none);
     const TIrregularForms noForms;
     TCheckedRecords checkedWithout;
-    if (parts.size() > 2) CheckAnalysis(parts[2], none, noIndex, noForms, checkedWithout);
+    if (parts.size() > 2) {
+      CheckAnalysis(parts[2], none, noIndex, noForms, checkedWithout, scratch);
+    }
   });
   return 0;
 }

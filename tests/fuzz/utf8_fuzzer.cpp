@@ -12,25 +12,16 @@
 #include "spelling.h"
 #include "tables.h"
 #include "utf8.h"
+#include "verbrules.h"
 #include "verbs.h"
 
 namespace {
-
-std::string RefLettersFrom(const std::vector<std::string_view>& letters, long long pos,
-                           long long count) {
-  const auto n = static_cast<long long>(letters.size());
-  if (pos < 1 || pos > n) return "";
-  const long long available = n - pos + 1;
-  const long long take = count < 0 || count > available ? available : count;
-  return ref::Join(letters, static_cast<std::size_t>(pos - 1),
-                   static_cast<std::size_t>(pos - 1 + take));
-}
 
 bool IsSubstringAt(std::string_view text, std::string_view part) {
   return part.empty() || text.find(part) != std::string_view::npos;
 }
 
-void CheckLetters(std::string_view text, long long pos, long long count) {
+void CheckLetters(std::string_view text, long long count) {
   const std::vector<std::string_view> letters = ref::Letters(text);
   const std::size_t n = letters.size();
 
@@ -39,41 +30,6 @@ void CheckLetters(std::string_view text, long long pos, long long count) {
   }
   FUZZ_CHECK(LetterSize(text, std::numeric_limits<std::size_t>::max()) == 0);
   FUZZ_CHECK(LetterLength(text) == n);
-
-  std::size_t offset = 0;
-  for (std::size_t i = 0; i <= n; ++i) {
-    FUZZ_CHECK(LetterOffset(text, i) == offset);
-    if (i < n) offset += letters[i].size();
-  }
-  FUZZ_CHECK(LetterOffset(text, n + 1) == text.size());
-  FUZZ_CHECK(LetterOffset(text, std::numeric_limits<std::size_t>::max()) == text.size());
-
-  // Positions and counts from the input, their neighbours and the extremes, where signed
-  // arithmetic on them could overflow.
-  const long long extremes[] = {std::numeric_limits<long long>::min(),
-                                std::numeric_limits<long long>::min() + 1,
-                                -1,
-                                0,
-                                1,
-                                2,
-                                static_cast<long long>(n),
-                                static_cast<long long>(n) + 1,
-                                std::numeric_limits<long long>::max() - 1,
-                                std::numeric_limits<long long>::max(),
-                                pos,
-                                count};
-  for (long long p : extremes) {
-    for (long long c : extremes) {
-      FUZZ_CHECK(LettersFrom(text, p, c) == RefLettersFrom(letters, p, c));
-    }
-  }
-  if (n <= 12) {
-    for (long long p = -1; p <= static_cast<long long>(n) + 1; ++p) {
-      for (long long c = -2; c <= static_cast<long long>(n) + 1; ++c) {
-        FUZZ_CHECK(LettersFrom(text, p, c) == RefLettersFrom(letters, p, c));
-      }
-    }
-  }
 
   std::vector<std::size_t> counts{0,
                                   1,
@@ -91,7 +47,6 @@ void CheckLetters(std::string_view text, long long pos, long long count) {
   FUZZ_CHECK(lastTwo.SecondLast ==
              (n >= 2 ? std::string_view(letters[n - 2]) : std::string_view()));
   for (std::size_t k : counts) {
-    FUZZ_CHECK(FirstLetters(text, k) == ref::Join(letters, 0, k));
     FUZZ_CHECK(DropLastLetters(text, k) == (k >= n ? "" : ref::Join(letters, 0, n - k)));
     const std::string fromEnd(LetterFromEnd(text, k));
     if (k >= 1 && k <= n) {
@@ -100,9 +55,8 @@ void CheckLetters(std::string_view text, long long pos, long long count) {
       FUZZ_CHECK(IsSubstringAt(text, fromEnd) && fromEnd.size() <= 4);
       if (k > n) FUZZ_CHECK(fromEnd.empty());
     }
-    const std::size_t firstBytes = k < text.size() ? k : text.size();
-    FUZZ_CHECK(FirstBytes(text, k) == text.substr(0, firstBytes));
-    FUZZ_CHECK(LastBytes(text, k) == text.substr(text.size() - firstBytes));
+    const std::size_t lastBytes = k < text.size() ? k : text.size();
+    FUZZ_CHECK(LastBytes(text, k) == text.substr(text.size() - lastBytes));
   }
   FUZZ_CHECK(FirstLetter(text) == (n == 0 ? "" : std::string(letters[0])));
 }
@@ -140,6 +94,10 @@ void CheckWordOps(std::string_view text, std::string_view other, std::string_vie
 
   FUZZ_CHECK(CapitalizeFirst(text) == ref::CapitalizeFirst(text));
   FUZZ_CHECK(IsIerenLoan(text) == ref::IsIerenLoan(text));
+  // The exercise's filter asks for the last six letters; comparing bytes must give the same.
+  const std::vector<std::string_view> letters = ref::Letters(text);
+  const std::size_t n = letters.size();
+  FUZZ_CHECK(EndsInIeren(text) == (n >= 6 && ref::Join(letters, n - 6, n) == "éieren"));
   FUZZ_CHECK(IsConsonant(text) == ref::IsOneOf(text, ref::Consonants));
   FUZZ_CHECK(IsNRuleConsonant(text) == ref::IsOneOf(text, ref::NRuleConsonants));
 
@@ -154,7 +112,6 @@ void CheckWordOps(std::string_view text, std::string_view other, std::string_vie
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input = AsText(data, size);
   TInputNumbers numbers(input);
-  const auto pos = numbers.Take<long long>();
   const auto count = numbers.Take<long long>();
   const std::vector<std::string_view> parts = SplitParts(input, '\0', 3);
   const std::string_view text = parts[0];
@@ -162,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view replacement = parts.size() > 2 ? parts[2] : std::string_view();
 
   NothingThrown("text operations", [&] {
-    CheckLetters(text, pos, count);
+    CheckLetters(text, count);
     CheckWordOps(text, other, replacement);
     CheckWordOps(other, text, replacement);
   });

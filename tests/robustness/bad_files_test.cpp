@@ -4,11 +4,9 @@
 // through the check of a verb list.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -16,9 +14,12 @@
 
 #include "analysis.h"
 #include "conjugation.h"
+#include "fileio.h"
 #include "irregulars.h"
 #include "listcheck.h"
+#include "support/scanning_analysis.h"
 #include "support/tempdir.h"
+#include "support/toolrun.h"
 #include "support/verbline.h"
 #include "utf8.h"
 #include "verbs.h"
@@ -97,7 +98,7 @@ TEST_F(BadFiles, AFolderNamedLikeTheIrregularFileIsAnErrorThatNamesTheFile) {
     TIrregularForms::Load(Path("irreguliers.txt"));
     FAIL() << "reading a folder succeeded";
   } catch (const EInOutError& error) {
-    EXPECT_NE(std::string(error.what()).find("irreguliers.txt"), std::string::npos) << error.what();
+    EXPECT_EQ(FileErrorText(error), Path("irreguliers.txt") + ": Access denied");
   }
 }
 
@@ -149,7 +150,8 @@ TEST_F(BadFiles, PipesAndDevicesInPlaceOfEitherFileAreRefusedAtOnce) {
       TIrregularForms::Load(Path("irreguliers.txt"));
       ADD_FAILURE() << "read as the irregular file";
     } catch (const EInOutError& error) {
-      EXPECT_EQ(std::string(error.what()), Path("irreguliers.txt") + ": Access denied");
+      EXPECT_STREQ(error.what(), "Access denied");
+      EXPECT_EQ(error.FileName(), Path("irreguliers.txt"));
     }
   }
 }
@@ -182,7 +184,7 @@ TEST_F(BadFiles, Latin1LettersAreSingleBytesThatKeepTheirPlace) {
   irregular.Verb = "g\xEBtt";
   irregular.Conjugation = "I";
   EXPECT_EQ(ConjugatePerson(irregular, "singulier", 3, "m", forms), "hien \xEB");
-  EXPECT_EQ(AnalyseVerb("l\xEBschen", verbs).Category, TVerbCategory::vcListed);
+  EXPECT_EQ(AnalyseVerb("l\xEBschen", verbs, TVerbIndex(verbs)).Category, TVerbCategory::vcListed);
 }
 
 TEST_F(BadFiles, AFileCutOffInsideALetterKeepsTheHalfLetterAsAByte) {
@@ -284,7 +286,7 @@ TEST_F(BadFiles, AHundredThousandVerbLinesAreAllRead) {
   EXPECT_EQ(verbs.back().Verb, "verb99999");
   const TVerbIndex index(verbs);
   EXPECT_EQ(AnalyseVerb("verb99999", verbs, index).VerbRecord, verbs.back());
-  EXPECT_EQ(AnalyseVerb("verb99999", verbs).VerbRecord, verbs.back());
+  EXPECT_EQ(testing_support::AnalyseVerbByScanning("verb99999", verbs).VerbRecord, verbs.back());
 }
 
 TEST_F(BadFiles, FilesThatAreNotTextAtAllAreReadWithoutHarm) {
@@ -368,23 +370,17 @@ TEST_F(BadFiles, TheVerbListInTheWorkingFolderIsReadAsAFile) {
 // conjugates with whatever it can read out of noise.
 class ConjugatorOnBadFiles : public BadFiles {
  protected:
-  int Run(std::string_view input, std::string* output) {
-    Write("input.txt", input);
-    const std::string command = "cd '" + dir_.path().string() +
-                                "' && '" TARVELON_CONJUGATE "' <input.txt >output.txt 2>errors.txt";
-    const int status = std::system(command.c_str());
-    *output = dir_.read("output.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  testing_support::ToolRun Run(std::string_view input) const {
+    return testing_support::RunTool(TARVELON_CONJUGATE, {}, dir_.path(), input);
   }
 };
 
 TEST_F(ConjugatorOnBadFiles, AFolderInPlaceOfTheIrregularFileEndsWithAnError) {
   Write("verbes.txt", VerbLine("goen", "", "", "", "I"));
   fs::create_directory(Path("irreguliers.txt"));
-  std::string output;
-  EXPECT_EQ(Run("goen\n", &output), 1);
-  const std::string message = dir_.read("errors.txt");
-  EXPECT_NE(message.find("irreguliers.txt"), std::string::npos) << message;
+  const testing_support::ToolRun run = Run("goen\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("irreguliers.txt"), std::string::npos) << run.err;
 }
 
 TEST_F(ConjugatorOnBadFiles, NoiseInBothFilesStillGivesOneLinePerRequest) {
@@ -393,9 +389,10 @@ TEST_F(ConjugatorOnBadFiles, NoiseInBothFilesStillGivesOneLinePerRequest) {
   for (char& c : noise) c = static_cast<char>(random());
   Write("verbes.txt", noise);
   Write("irreguliers.txt", noise);
-  std::string output;
-  ASSERT_EQ(Run("goen\nsech \xEB\xEB\xEB\xEB\nabidden\n\xFF\xFE\xFD\xFC\xFB\n", &output), 0);
-  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 4);
+  const testing_support::ToolRun run =
+      Run("goen\nsech \xEB\xEB\xEB\xEB\nabidden\n\xFF\xFE\xFD\xFC\xFB\n");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
 }
 
 }  // namespace

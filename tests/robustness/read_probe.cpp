@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "fileio.h"
 #include "irregulars.h"
 #include "verbs.h"
 
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   } catch (const EInOutError& error) {
-    std::fprintf(stderr, "%s: %s\n", error.FileName().c_str(), error.what());
+    std::fprintf(stderr, "%s\n", FileErrorText(error).c_str());
     return 1;
   }
   return 0;

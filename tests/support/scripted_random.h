@@ -12,8 +12,9 @@
 namespace testing_support {
 
 // Gives the scripted numbers in turn and records every bound asked for and every seed given.
-// Past the end of the script it gives 0 and counts the draw in `unscripted`. A scripted number
-// that is not below its bound stops the test program: the code under test would index with it.
+// A draw past the end of the script, or a scripted number that is not below its bound, stops the
+// test program at once with a message that says which draw it was: a loop that draws again until
+// it likes the result would otherwise run until the test times out.
 class ScriptedRandom final : public TRandomSource {
  public:
   explicit ScriptedRandom(std::initializer_list<std::size_t> values = {}) { script(values); }
@@ -32,9 +33,8 @@ class ScriptedRandom final : public TRandomSource {
   // The scripted numbers not drawn yet.
   std::size_t left() const { return values_.size(); }
 
-  std::vector<std::size_t> bounds;
+  std::vector<std::size_t> bounds;  // of every draw so far, in order
   std::vector<std::uint64_t> seeds;
-  int unscripted = 0;
 
  private:
   std::deque<std::size_t> values_;

@@ -1,21 +1,24 @@
-// A command-line program run as a user runs it: in a folder, with text on standard input.
+// A command-line program run as a user runs it: in a folder, with arguments and text on standard
+// input. No shell stands between: every argument and path reaches the program byte for byte,
+// quotes and blanks included.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include "support/tempdir.h"
 
 namespace testing_support {
 
 struct ToolRun {
-  int exitCode = -1;
+  int exitCode = -1;  // -1 when the program did not end by itself (a signal)
   std::string out, err;
 };
 
-// Runs `program` in `dir` with the command-line arguments `args` (no single quotes in them) and
-// `input` on standard input; the files stdin.txt, stdout.txt and stderr.txt of `dir` are used.
-ToolRun RunTool(const std::string& program, const TempDir& dir, const std::string& input,
-                const std::vector<std::string>& args = {});
+// Runs `program` (a path) with the arguments `args` in the folder `workingDirectory`, with `input`
+// on its standard input, and waits for it. A program that cannot be started stops the test
+// program.
+ToolRun RunTool(const std::string& program, const std::vector<std::string>& args,
+                const std::filesystem::path& workingDirectory, std::string_view input = {});
 
 }  // namespace testing_support

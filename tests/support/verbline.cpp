@@ -14,6 +14,16 @@ std::string Pad(std::string_view text, std::size_t width) {
   return out;
 }
 
+std::string Cut(std::string_view text, std::size_t width) {
+  std::size_t columns = 0, end = 0;
+  for (; end < text.size(); ++end) {
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;  // within a letter
+    if (columns == width) break;
+    ++columns;
+  }
+  return std::string(text.substr(0, end));
+}
+
 std::string VerbLine(std::string_view verb, std::string_view usage, std::string_view reflexive,
                      std::string_view prefix, std::string_view conjugation, std::string_view german,
                      std::string_view french, std::string_view metaphony) {

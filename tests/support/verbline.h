@@ -14,6 +14,9 @@ std::size_t Columns(std::string_view text);
 // `text` padded with blanks to `width` columns; a longer text is kept whole.
 std::string Pad(std::string_view text, std::size_t width);
 
+// The first `width` columns of `text`: a longer text cut as a list written by hand cuts it.
+std::string Cut(std::string_view text, std::size_t width);
+
 // One line of "verbes.txt", without a line end: 1-20 infinitive, 21 usage, 22 reflexive case,
 // 26 prefix kind, 27 class, 31-50 German, 51-75 French, 76- metaphony forms. Each flag is one
 // character (possibly a two-byte letter); an empty one is a blank.

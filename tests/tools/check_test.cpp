@@ -180,7 +180,7 @@ TEST(Check, ReportsEachMistakeOnItsLine) {
   TempDir dir;
   dir.write("verbes.txt", Text(Verbes()));
   dir.write("irreguliers.txt", Text(Irreguliers()));
-  const ToolRun run = testing_support::RunTool(TARVELON_CONJUGATE, dir, "", {"--check"});
+  const ToolRun run = testing_support::RunTool(TARVELON_CONJUGATE, {"--check"}, dir.path());
   EXPECT_EQ(run.out, Report(Verbes()) + Report(Irreguliers()) +
                          "checked 32 verbs and 7 irregular sections: 28 problems found\n");
   EXPECT_EQ(run.err, "");

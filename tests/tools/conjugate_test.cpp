@@ -21,7 +21,7 @@ namespace {
 // input.
 ToolRun Conjugate(const TempDir& dir, const std::string& input,
                   const std::vector<std::string>& args = {}) {
-  return testing_support::RunTool(TARVELON_CONJUGATE, dir, input, args);
+  return testing_support::RunTool(TARVELON_CONJUGATE, args, dir.path(), input);
 }
 
 const std::string kVerbes = "# Verben fir d'Tester\r\n" +
@@ -129,6 +129,36 @@ TEST(Conjugate, LastLineWithoutEndAndNoInput) {
   run = Conjugate(dir, "goe\r");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.starts_with("goe\r\tunclear\t")) << run.out;
+}
+
+// A folder and a program path with quotes, blanks and a dollar sign, as users name them: the list
+// is read from the folder whether the conjugator is started in it or given it with --data, and
+// started through a link whose name has them too.
+TEST(Conjugate, QuotesAndBlanksInPaths) {
+  TempDir dir;
+  const std::string folder = "d'Schoul \"A\" $HOME";
+  std::filesystem::create_directory(dir.file(folder));
+  dir.write(folder + "/verbes.txt", kVerbes);
+  const std::string link = dir.file("Tarvelon's conjugator");
+  std::filesystem::create_symlink(TARVELON_CONJUGATE, link);
+  struct Case {
+    const char* name;
+    ToolRun run;
+  };
+  const Case cases[] = {
+      {"started in the folder",
+       testing_support::RunTool(TARVELON_CONJUGATE, {}, dir.path() / folder, "joen\n")},
+      {"--data",
+       testing_support::RunTool(TARVELON_CONJUGATE, {"--data", folder}, dir.path(), "joen\n")},
+      {"through the link, --data=",
+       testing_support::RunTool(link, {"--data=" + dir.file(folder)}, dir.path(), "joen\n")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.run.exitCode, 0);
+    EXPECT_EQ(c.run.err, "");
+    EXPECT_EQ(c.run.out, "joen\tlisted\tech joen\tdu jos\thie jot\tmir joen\tdir jot\tsi joen\n");
+  }
 }
 
 TEST(Conjugate, MissingIrregularFormsFileLeavesFormsEmpty) {

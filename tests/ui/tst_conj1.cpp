@@ -123,7 +123,7 @@ QStringList TestConj::formsOf(const TVerb& record) const {
 // What the main window does for a confirmed request.
 void TestConj::request(std::string_view typed) {
   window->ClearDetails();
-  window->ShowAnalysis(AnalyseVerb(typed, verbs), irregulars);
+  window->ShowAnalysis(AnalyseVerb(typed, verbs, TVerbIndex(verbs)), irregulars);
 }
 
 void TestConj::layout() {
@@ -212,7 +212,7 @@ void TestConj::showsListedVerb() {
   QVERIFY(window->isVisible());
   QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: abidden"));
   QCOMPARE(memoLines(), QStringList{"\"Abidden\" huet e regelméissegen Indikativ Präsens."});
-  QCOMPARE(formCells(), formsOf(AnalyseVerb("abidden", verbs).VerbRecord));
+  QCOMPARE(formCells(), formsOf(AnalyseVerb("abidden", verbs, TVerbIndex(verbs)).VerbRecord));
   QCOMPARE(window->CellText(1, 1), QString("ech bidden an"));
   QCOMPARE(window->CellText(2, 3), QString("si bidden an"));
 
@@ -259,7 +259,7 @@ void TestConj::showsPronominalAndSechAlone() {
     QCOMPARE(lines.at(1), kUnclear);
     // The forms of an empty infinitive are whatever the engine makes of it; the grid shows them.
     const std::array<std::string, 6> forms =
-        ConjugationGrid(AnalyseVerb("sech ", verbs).VerbRecord, irregulars);
+        ConjugationGrid(AnalyseVerb("sech ", verbs, TVerbIndex(verbs)).VerbRecord, irregulars);
     for (std::size_t i = 0; i < forms.size(); ++i) {
       QCOMPARE(formCells().at(static_cast<qsizetype>(i)), QString::fromStdString(forms[i]));
     }

@@ -113,7 +113,7 @@ void TestContrast::textsReadable() {
       field(name);
     }
     // The points on lime, then on red, and a right verdict on cream.
-    p.random.script({0, 1, 0, 0, 1, 0});
+    p.random.script({0, 1, 0, 0, 1, 0, 0, 0, 0});
     p.clickQuestion();
     p.answerWith(QStringLiteral("mir spillen"));
     field("edEval");

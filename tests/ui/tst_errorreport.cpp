@@ -171,7 +171,7 @@ void TestErrorReport::realInputBoxAndErrorReport() {
 void TestErrorReport::realEndOfExerciseMessage() {
   TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   QtDialogs real;
-  ScriptedRandom random;
+  ScriptedRandom random(std::vector<std::size_t>(20 * 3, 0));
   TStartup startup(real, random, [] { return kClockTicks; });
   startup.Main().show();
   auto* question = Find<QPushButton>(&startup.Main(), "btQuestion");
@@ -189,7 +189,7 @@ void TestErrorReport::realEndOfExerciseMessage() {
   };
   WhenModal<QMessageBox>(this, close);
   for (int i = 0; i < 20; ++i) {
-    question->click();  // draws spillen, singular, person 1 from the unscripted zeros
+    question->click();  // draws spillen, singular, person 1 from the scripted zeros
     answer->setText(QStringLiteral("ech spillen"));
     question->click();
   }

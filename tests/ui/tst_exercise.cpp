@@ -168,7 +168,7 @@ void TestExercise::wholeExerciseToItsEnd() {
     QCOMPARE(p.text("edAnswer"), step.typed);  // the typed text stays
     QCOMPARE(p.dialogs.informationTexts().size(), number == 5 ? 1 : 0);
   }
-  QCOMPARE(p.random.unscripted, 0);
+  QCOMPARE(p.random.left(), std::size_t{0});
   QCOMPARE(p.dialogs.shown.at(0).title, QStringLiteral("Lëtzebuergesch Verben"));
   QCOMPARE(p.dialogs.shown.at(0).text, QStringLiteral("Enn vum Exercice..."));
 
@@ -293,7 +293,7 @@ void TestExercise::noPluralAndImpersonalVerbs() {
   p.clickQuestion();
   QCOMPARE(p.random.bounds, std::vector<std::size_t>{3});
   QCOMPARE(p.text("edConj"), QStringLiteral("3. Persoun singulier (n)"));
-  QCOMPARE(p.random.unscripted, 0);
+  QCOMPARE(p.random.left(), std::size_t{0});
 }
 
 void TestExercise::filtersSwitchedMidQuestionLeaveItAlone() {
@@ -360,7 +360,7 @@ void TestExercise::irregularVerbWithoutFormsIsNeverAsked() {
     QVERIFY(p.text("edVerbGe") != QStringLiteral("haben"));
     p.item("mExerciseNew")->trigger();
   }
-  QCOMPARE(p.random.unscripted, 0);
+  QCOMPARE(p.random.left(), std::size_t{0});
   QVERIFY(p.dialogs.shown.empty());
 
   program.reset();
@@ -438,6 +438,7 @@ void TestExercise::questionCountChangedMidExercise() {
   p.dialogs.answer(QStringLiteral("6"));
   p.item("mSettingsQuestions")->trigger();
   QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro 1 / 5"));
+  p.random.script(std::vector<std::size_t>(4 * 3, 0));  // four more: spillen, singular, person 1
   for (int i = 0; i < 4; ++i) {
     p.answerWith(QString());
     p.clickQuestion();

@@ -217,6 +217,7 @@ void TestMainWindow::onlyQuestionButtonAndAnswerAreTabStops() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QVERIFY(p.button("btQuestion")->hasFocus());
   // The question button also answers the space bar while it has the focus.
+  p.random.script({0, 0, 0});
   QTest::keyClick(p.button("btQuestion"), Qt::Key_Space);
   QCOMPARE(p.button("btQuestion")->text(), QStringLiteral("Äntwert"));
 }
