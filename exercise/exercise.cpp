@@ -75,7 +75,7 @@ std::vector<TQuestion> PersonalPlaces() {
   std::vector<TQuestion> places;
   for (const std::string_view number : Numbers) {
     for (int person = 1; person <= 3; ++person) {
-      if (number == Numbers[0] && person == 3) {
+      if (number == Singular && person == 3) {
         for (const std::string_view gender : Genders) {
           places.push_back({0, std::string(number), person, std::string(gender)});
         }
@@ -89,7 +89,7 @@ std::vector<TQuestion> PersonalPlaces() {
 
 // The one question of an impersonal verb.
 TQuestion ImpersonalPlace() {
-  return {0, std::string(Numbers[0]), 3, std::string(Genders[2])};
+  return {0, std::string(Singular), 3, std::string(Neuter)};
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ void TfConj::createGrid() {
     for (int row = 1; row < GridRows; ++row) {
       cell(column, row)
           ->setData(Qt::AccessibleDescriptionRole,
-                    CellText(0, row) + QStringLiteral(" ") + CellText(column, 0));
+                    cell(0, row)->text() + QStringLiteral(" ") + cell(column, 0)->text());
     }
   }
   startAtFirstForm();
@@ -194,11 +194,6 @@ void TfConj::fitTexts() {
     }
   }
   FitCellsTogether(cells, sgConj->font());
-}
-
-QString TfConj::CellText(int column, int row) const {
-  const QTableWidgetItem* item = cell(column, row);
-  return item == nullptr ? QString() : item->text();
 }
 
 void TfConj::startAtFirstForm() {

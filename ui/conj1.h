@@ -27,9 +27,6 @@ class TfConj : public QWidget {
   void ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& irregulars);
   void btCloseClick();
 
-  // The text of the grid cell at (column, row); the titles are in column 0 and row 0.
-  QString CellText(int column, int row) const;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -16,6 +16,7 @@
 #include "conj1.h"
 #include "conjugation.h"
 #include "dialogs.h"
+#include "fileio.h"
 #include "fittext.h"
 #include "help.h"
 #include "look.h"
@@ -48,13 +49,6 @@ QColor BandColour(TPointsColour colour) {
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The report of a data file that could not be read names the file once.
-QString StartupFailureText(const EInOutError& failure) {
-  const std::string message = failure.what();
-  if (message.find(failure.FileName()) != std::string::npos) return FromUtf8(message);
-  return FromUtf8(failure.FileName() + ": " + message);
 }
 
 }  // namespace
@@ -385,7 +379,7 @@ void TfVerbes::FormCreate() {
   try {
     LoadVerbs(Verbs);
   } catch (const EInOutError& failure) {
-    endRequested_ = ReportFailure(dialogs_, StartupFailureText(failure)) || endRequested_;
+    endRequested_ = ReportFailure(dialogs_, FromUtf8(FileErrorText(failure))) || endRequested_;
   }
   VerbIndex = std::make_unique<TVerbIndex>(Verbs);
   exercise_.QuestionsSetting = 20;
@@ -395,7 +389,7 @@ void TfVerbes::FormCreate() {
   } catch (const EInOutError& failure) {
     // Without the file the irregular verbs are conjugated as if it were missing.
     Irregulars = TIrregularForms();
-    endRequested_ = ReportFailure(dialogs_, StartupFailureText(failure)) || endRequested_;
+    endRequested_ = ReportFailure(dialogs_, FromUtf8(FileErrorText(failure))) || endRequested_;
   }
   random_.Seed(clock_());
 }
@@ -520,7 +514,7 @@ void TfVerbes::mExerciseConjClick() {
       dialogs_
           .askText(kInputCaption, QStringLiteral("Indikativ Präsens vu wellechem Verb"), QString())
           .toStdString();
-  if (typed.size() < 4) return;  // bytes of UTF-8: "éen" passes
+  if (typed.size() < ShortestVerbText) return;  // bytes of UTF-8: "éen" passes
   conj_->ShowAnalysis(AnalyseVerb(typed, Verbs, *VerbIndex), Irregulars);
 }
 

@@ -62,8 +62,6 @@ class TfVerbes : public QMainWindow {
   void btOeClick();
   void btUeClick();
 
-  // The number of verbs loaded at start-up.
-  std::size_t VerbCount() const { return Verbs.size(); }
   // True when the user chose to end the program in the report of a start-up failure.
   bool EndRequested() const { return endRequested_; }
 

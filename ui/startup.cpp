@@ -15,11 +15,16 @@ TfConj* fConj = nullptr;
 TfHelp* fHelp = nullptr;
 TIrregularForms Irregulars;
 
+namespace {
+
+// The program's clock for the seed: milliseconds of a steady tick counter.
 std::uint64_t MillisecondTicks() {
   using namespace std::chrono;
   return static_cast<std::uint64_t>(
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+}  // namespace
 
 TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clock)
     : accentKeys_(std::make_unique<TAccentKeys>()),

@@ -21,9 +21,6 @@ extern TfConj* fConj;
 extern TfHelp* fHelp;
 extern TIrregularForms Irregulars;
 
-// The program's clock for the seed: milliseconds of a steady tick counter.
-std::uint64_t MillisecondTicks();
-
 // The program's windows, created in start-up order, each global set once its window is built: the
 // main window (which loads the data files, the irregular forms into Irregulars), then the
 // conjugation and help windows, hidden, which the main window is then given; the accent keys work

@@ -42,3 +42,7 @@ struct Program {
 };
 
 inline constexpr std::uint64_t kClockTicks = 4711;
+
+// The text of the conjugation grid of `window` at (column, row), the titles in column 0 and row 0
+// (its headers), the forms in columns 1 and 2 by rows 1 to 3.
+QString GridText(const QWidget* window, int column, int row);

@@ -17,6 +17,7 @@
 #include "exercise.h"
 #include "help.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 namespace {
 
@@ -50,17 +51,10 @@ class NotificationRecorder : public QObject {
 
 }  // namespace
 
-class TestAccessibility : public QObject {
+class TestAccessibility : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    program = std::make_unique<Program>();
-    program->main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->main()));
-  }
-  void cleanup() { program.reset(); }
-
   void buttonAndLabelNamesFollowTheirText();
   void fieldsAreNamedByTheirLabels();
   void aboutNoticeAndWindowsByTheirTexts();
@@ -70,13 +64,10 @@ class TestAccessibility : public QObject {
   void gridTitlesAreItsHeaders();
   void eachQuestionAndVerdictIsAnnounced();
   void hiddenInfinitiveIsNotAnnounced();
-
- private:
-  std::unique_ptr<Program> program;
 };
 
 void TestAccessibility::buttonAndLabelNamesFollowTheirText() {
-  Program& p = *program;
+  Program& p = program();
   QCOMPARE(Name(p.button("btQuestion")), QStringLiteral("Fro"));
   QCOMPARE(Name(p.label("laQuestion")), QStringLiteral("Fro"));
   p.random.script({0, 1, 0});
@@ -91,7 +82,7 @@ void TestAccessibility::buttonAndLabelNamesFollowTheirText() {
 }
 
 void TestAccessibility::fieldsAreNamedByTheirLabels() {
-  Program& p = *program;
+  Program& p = program();
   const std::pair<const char*, const char*> names[] = {
       {"edVerb", "Verb"},         {"edVerbGe", "Däitsch"},  {"edVerbFr", "Franséisch"},
       {"edConj", "Konjugatioun"}, {"edAnswer", "Äntwert"},  {"edEval", "Bewäertung"},
@@ -110,7 +101,7 @@ void TestAccessibility::fieldsAreNamedByTheirLabels() {
 }
 
 void TestAccessibility::aboutNoticeAndWindowsByTheirTexts() {
-  Program& p = *program;
+  Program& p = program();
   p.item("mHelpAbout")->trigger();
   auto* notice = p.main().findChild<QWidget*>("pnAbout");
   QVERIFY(notice->isVisible());
@@ -131,7 +122,7 @@ void TestAccessibility::aboutNoticeAndWindowsByTheirTexts() {
 }
 
 void TestAccessibility::everyButtonAndLabelCarriesItsText() {
-  Program& p = *program;
+  Program& p = program();
   p.dialogs.answer(QStringLiteral("spillen"));
   p.item("mExerciseConj")->trigger();
   p.item("mHelpAbout")->trigger();
@@ -149,7 +140,7 @@ void TestAccessibility::everyButtonAndLabelCarriesItsText() {
 }
 
 void TestAccessibility::windowsAreDialogsOrFrames() {
-  Program& p = *program;
+  Program& p = program();
   p.item("mHelpAbout")->trigger();
   QCOMPARE(Accessible(&p.main())->role(), QAccessible::Window);
   QCOMPARE(Accessible(fConj)->role(), QAccessible::Dialog);
@@ -169,7 +160,7 @@ void TestAccessibility::windowsAreDialogsOrFrames() {
 }
 
 void TestAccessibility::settingsAreCheckItemsWithTheirState() {
-  Program& p = *program;
+  Program& p = program();
   auto* settings = p.main().findChild<QMenu*>("mSettings");
   QAccessibleInterface* menu = Accessible(settings);
   QCOMPARE(menu->role(), QAccessible::PopupMenu);
@@ -204,7 +195,7 @@ void TestAccessibility::settingsAreCheckItemsWithTheirState() {
 }
 
 void TestAccessibility::gridTitlesAreItsHeaders() {
-  Program& p = *program;
+  Program& p = program();
   p.dialogs.answer(QStringLiteral("spillen"));
   p.item("mExerciseConj")->trigger();
   auto* grid = fConj->findChild<QTableWidget*>("sgConj");
@@ -216,7 +207,7 @@ void TestAccessibility::gridTitlesAreItsHeaders() {
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 2; ++column) {
       QAccessibleInterface* cell = table->cellAt(row, column);
-      QCOMPARE(cell->text(QAccessible::Name), fConj->CellText(column + 1, row + 1));
+      QCOMPARE(cell->text(QAccessible::Name), GridText(fConj, column + 1, row + 1));
       QAccessibleTableCellInterface* place = cell->tableCellInterface();
       const QList<QAccessibleInterface*> rowHeaders = place->rowHeaderCells();
       const QList<QAccessibleInterface*> columnHeaders = place->columnHeaderCells();
@@ -237,7 +228,7 @@ void TestAccessibility::gridTitlesAreItsHeaders() {
 }
 
 void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
-  Program& p = *program;
+  Program& p = program();
   NotificationRecorder recorder(&p.main());
   const std::vector<QString>& notifications = recorder.texts;
   auto text = [&p](const char* field) { return p.text(field).toStdString(); };
@@ -271,7 +262,7 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
 }
 
 void TestAccessibility::hiddenInfinitiveIsNotAnnounced() {
-  Program& p = *program;
+  Program& p = program();
   NotificationRecorder recorder(&p.main());
   p.item("mSettingsInfHide")->trigger();
   p.random.script({0, 0, 2, 1});

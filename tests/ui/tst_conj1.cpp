@@ -18,6 +18,7 @@
 #include "conj1.h"
 #include "conjugation.h"
 #include "irregulars.h"
+#include "support/program.h"
 #include "support/records.h"
 #include "verbs.h"
 
@@ -103,7 +104,7 @@ QStringList TestConj::memoLines() const {
 QStringList TestConj::formCells() const {
   QStringList cells;
   for (int column = 1; column <= 2; ++column) {
-    for (int row = 1; row <= 3; ++row) cells.append(window->CellText(column, row));
+    for (int row = 1; row <= 3; ++row) cells.append(GridText(window, column, row));
   }
   return cells;
 }
@@ -198,12 +199,12 @@ void TestConj::layout() {
 
 void TestConj::gridTitles() {
   const QStringList expected{"", "1. Persoun", "2. Persoun", "3. Persoun", "Singulier", "Pluriel"};
-  const QStringList titles{window->CellText(0, 0), window->CellText(0, 1), window->CellText(0, 2),
-                           window->CellText(0, 3), window->CellText(1, 0), window->CellText(2, 0)};
+  const QStringList titles{GridText(window, 0, 0), GridText(window, 0, 1), GridText(window, 0, 2),
+                           GridText(window, 0, 3), GridText(window, 1, 0), GridText(window, 2, 0)};
   QCOMPARE(titles, expected);
   request("spillen");
-  const QStringList after{window->CellText(0, 0), window->CellText(0, 1), window->CellText(0, 2),
-                          window->CellText(0, 3), window->CellText(1, 0), window->CellText(2, 0)};
+  const QStringList after{GridText(window, 0, 0), GridText(window, 0, 1), GridText(window, 0, 2),
+                          GridText(window, 0, 3), GridText(window, 1, 0), GridText(window, 2, 0)};
   QCOMPARE(after, expected);
 }
 
@@ -213,8 +214,8 @@ void TestConj::showsListedVerb() {
   QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: abidden"));
   QCOMPARE(memoLines(), QStringList{"\"Abidden\" huet e regelméissegen Indikativ Präsens."});
   QCOMPARE(formCells(), formsOf(AnalyseVerb("abidden", verbs, TVerbIndex(verbs)).VerbRecord));
-  QCOMPARE(window->CellText(1, 1), QString("ech bidden an"));
-  QCOMPARE(window->CellText(2, 3), QString("si bidden an"));
+  QCOMPARE(GridText(window, 1, 1), QString("ech bidden an"));
+  QCOMPARE(GridText(window, 2, 3), QString("si bidden an"));
 
   // A second request refills the same window.
   request("spillen");
@@ -264,7 +265,7 @@ void TestConj::showsPronominalAndSechAlone() {
       QCOMPARE(formCells().at(static_cast<qsizetype>(i)), QString::fromStdString(forms[i]));
     }
   } else {
-    QCOMPARE(window->CellText(1, 1), firstForm);
+    QCOMPARE(GridText(window, 1, 1), firstForm);
   }
 }
 
@@ -272,7 +273,7 @@ void TestConj::impersonalVerbHasOneForm() {
   request("reenen");
   QCOMPARE(formCells(),
            (QStringList{"------", "------", "ët reent", "------", "------", "------"}));
-  QCOMPARE(window->CellText(1, 3), QString("ët reent"));
+  QCOMPARE(GridText(window, 1, 3), QString("ët reent"));
 }
 
 void TestConj::eachLineIsOneMemoLine() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "support/program.h"
+#include "support/program_test.h"
 #include "support/verbline.h"
 
 using testing_support::VerbLine;
@@ -26,17 +27,10 @@ QColor TextColour(QLineEdit* field) {
 
 }  // namespace
 
-class TestExercise : public QObject {
+class TestExercise : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    program = std::make_unique<Program>();
-    program->main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->main()));
-  }
-  void cleanup() { program.reset(); }
-
   void firstQuestionAfterStartUp();
   void wholeExerciseToItsEnd();
   void newExerciseDropsTheOpenQuestion();
@@ -50,13 +44,10 @@ class TestExercise : public QObject {
   void questionCount_data();
   void questionCount();
   void questionCountChangedMidExercise();
-
- private:
-  std::unique_ptr<Program> program;
 };
 
 void TestExercise::firstQuestionAfterStartUp() {
-  Program& p = *program;
+  Program& p = program();
   QCOMPARE(p.random.seeds, std::vector<std::uint64_t>{kClockTicks});
   QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro"));
   QCOMPARE(p.button("btQuestion")->text(), QStringLiteral("Fro"));
@@ -78,7 +69,7 @@ void TestExercise::firstQuestionAfterStartUp() {
 }
 
 void TestExercise::wholeExerciseToItsEnd() {
-  Program& p = *program;
+  Program& p = program();
   p.dialogs.answer(QStringLiteral("5"));
   p.item("mSettingsQuestions")->trigger();
   p.item("mExerciseNew")->trigger();
@@ -195,7 +186,7 @@ void TestExercise::wholeExerciseToItsEnd() {
 }
 
 void TestExercise::newExerciseDropsTheOpenQuestion() {
-  Program& p = *program;
+  Program& p = program();
   p.random.script({0, 1, 0});
   p.clickQuestion();
   p.answerWith(QStringLiteral("mir spillen"));
@@ -214,7 +205,7 @@ void TestExercise::newExerciseDropsTheOpenQuestion() {
 }
 
 void TestExercise::checkItemsSwitchOncePerChoice() {
-  Program& p = *program;
+  Program& p = program();
   for (const char* name :
        {"mSettingsP100", "mSettingsInfHide", "mSettingsNoFrench", "mSettingsNoPlural"}) {
     QAction* item = p.item(name);
@@ -237,7 +228,7 @@ void TestExercise::checkItemsSwitchOncePerChoice() {
 }
 
 void TestExercise::hideInfinitiveEmptiesAtOnceAndStaysEmpty() {
-  Program& p = *program;
+  Program& p = program();
   p.random.script({0, 1, 0});
   p.clickQuestion();
   QCOMPARE(p.text("edVerb"), QStringLiteral("spillen"));
@@ -264,7 +255,7 @@ void TestExercise::hideInfinitiveEmptiesAtOnceAndStaysEmpty() {
 }
 
 void TestExercise::noPluralAndImpersonalVerbs() {
-  Program& p = *program;
+  Program& p = program();
   p.item("mSettingsNoPlural")->trigger();
   struct Case {
     std::initializer_list<std::size_t> draws;
@@ -297,7 +288,7 @@ void TestExercise::noPluralAndImpersonalVerbs() {
 }
 
 void TestExercise::filtersSwitchedMidQuestionLeaveItAlone() {
-  Program& p = *program;
+  Program& p = program();
   p.random.script({2, 1, 1});
   p.clickQuestion();
   p.item("mSettingsNoFrench")->trigger();
@@ -309,7 +300,7 @@ void TestExercise::filtersSwitchedMidQuestionLeaveItAlone() {
 }
 
 void TestExercise::noFrenchRedrawsIerenVerbs() {
-  Program& p = *program;
+  Program& p = program();
   p.item("mSettingsNoFrench")->trigger();
   p.random.script({2, 2, 0, 0, 0});
   p.clickQuestion();
@@ -318,11 +309,10 @@ void TestExercise::noFrenchRedrawsIerenVerbs() {
 }
 
 void TestExercise::noFrenchWithOnlyIerenVerbsRefusesToDraw() {
-  program.reset();
-  program = std::make_unique<Program>(std::map<QString, std::string>{
+  restart(std::map<QString, std::string>{
       {"verbes.txt", VerbLine("studéieren", "", "", "", "R", "studieren", "étudier") + "\n" +
                          VerbLine("léieren", "", "", "", "R", "lernen", "apprendre") + "\n"}});
-  Program& p = *program;
+  Program& p = program();
   p.item("mSettingsNoFrench")->trigger();
   p.clickQuestion();
   p.clickQuestion();
@@ -343,10 +333,8 @@ void TestExercise::irregularVerbWithoutFormsIsNeverAsked() {
   // No "irreguliers.txt": "hunn" has no forms, so its answer would be the pronoun alone.
   const std::string regular = VerbLine("spillen", "", "", "", "R", "spielen", "jouer");
   const std::string irregular = VerbLine("hunn", "", "", "", "I", "haben", "avoir");
-  program.reset();
-  program = std::make_unique<Program>(
-      std::map<QString, std::string>{{"verbes.txt", regular + "\n" + irregular + "\n"}});
-  Program& p = *program;
+  restart(std::map<QString, std::string>{{"verbes.txt", regular + "\n" + irregular + "\n"}});
+  Program& p = program();
   for (int i = 0; i < 100; ++i) {
     const std::size_t number = static_cast<std::size_t>(i % 2);
     const std::size_t person = static_cast<std::size_t>(i % 3);
@@ -363,9 +351,8 @@ void TestExercise::irregularVerbWithoutFormsIsNeverAsked() {
   QCOMPARE(p.random.left(), std::size_t{0});
   QVERIFY(p.dialogs.shown.empty());
 
-  program.reset();
-  program = std::make_unique<Program>(std::map<QString, std::string>{{"verbes.txt", irregular}});
-  Program& only = *program;
+  restart(std::map<QString, std::string>{{"verbes.txt", irregular}});
+  Program& only = program();
   only.clickQuestion();
   QCOMPARE(only.dialogs.shown.size(), std::size_t{1});
   QVERIFY(only.dialogs.shown[0].text.contains(QStringLiteral("irreguliers.txt")));
@@ -401,7 +388,7 @@ void TestExercise::questionCount() {
   QFETCH(QStringList, defaults);
   QFETCH(QString, total);
   QFETCH(QStringList, errors);
-  Program& p = *program;
+  Program& p = program();
   for (qsizetype i = 0; i < inputs.size(); ++i) {
     const QString& input = inputs[i];
     if (input == QStringLiteral("<cancel>")) {
@@ -429,7 +416,7 @@ void TestExercise::questionCount() {
 }
 
 void TestExercise::questionCountChangedMidExercise() {
-  Program& p = *program;
+  Program& p = program();
   p.dialogs.answer(QStringLiteral("5"));
   p.item("mSettingsQuestions")->trigger();
   p.item("mExerciseNew")->trigger();

@@ -18,6 +18,7 @@
 #include "dialogs.h"
 #include "help.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 namespace {
 
@@ -32,17 +33,10 @@ void PressTab(Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 
 }  // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    program = std::make_unique<Program>();
-    program->main().show();
-    QVERIFY(QTest::qWaitForWindowActive(&program->main()));
-  }
-  void cleanup() { program.reset(); }
-
   void accentKeysTypeAtTheCaret_data();
   void accentKeysTypeAtTheCaret();
   void accentKeysLeaveReadOnlyFieldsAlone();
@@ -52,9 +46,6 @@ class TestKeyboard : public QObject {
   void aboutNoticeOpensOnItsCrossAndEscapeCloses();
   void focusIsShownFromTheStart();
   void menuReachedWithAltIsHighlighted();
-
- private:
-  std::unique_ptr<Program> program;
 };
 
 void TestKeyboard::accentKeysTypeAtTheCaret_data() {
@@ -71,12 +62,12 @@ void TestKeyboard::accentKeysTypeAtTheCaret() {
   QFETCH(QString, letter);
   // The same letter as the button at the same place in the row below the answer.
   const char* buttons[] = {"btAccAigu", "btAccGrave", "btTrema", "btAe", "btOe", "btUe"};
-  QPushButton* button = program->button(buttons[digit - 1]);
+  QPushButton* button = program().button(buttons[digit - 1]);
   QCOMPARE(button->text(), letter);
   QVERIFY(button->toolTip().contains(QStringLiteral("Alt+%1").arg(digit)));
   QVERIFY(button->accessibleDescription().contains(QStringLiteral("Alt+%1").arg(digit)));
 
-  QLineEdit* answer = program->field("edAnswer");
+  QLineEdit* answer = program().field("edAnswer");
   answer->setText(QStringLiteral("du hls"));
   answer->setFocus();
   answer->setCursorPosition(4);
@@ -86,11 +77,11 @@ void TestKeyboard::accentKeysTypeAtTheCaret() {
 }
 
 void TestKeyboard::accentKeysLeaveReadOnlyFieldsAlone() {
-  QLineEdit* verdict = program->field("edEval");
+  QLineEdit* verdict = program().field("edEval");
   QTest::keyClick(verdict, Qt::Key_3, Qt::AltModifier);
   QCOMPARE(verdict->text(), QString());
   // A plain digit, and Alt with a digit past the six, type no accented letter.
-  QLineEdit* answer = program->field("edAnswer");
+  QLineEdit* answer = program().field("edAnswer");
   QTest::keyClick(answer, Qt::Key_3);
   QTest::keyClick(answer, Qt::Key_7, Qt::AltModifier);
   QTest::keyClick(answer, Qt::Key_0, Qt::AltModifier);
@@ -118,8 +109,8 @@ void TestKeyboard::accentKeysWorkInTheInputBox() {
 }
 
 void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
-  program->dialogs.answer(QStringLiteral("spillen"));
-  program->item("mExerciseConj")->trigger();
+  program().dialogs.answer(QStringLiteral("spillen"));
+  program().item("mExerciseConj")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(fConj));
   fConj->activateWindow();
   auto* close = fConj->findChild<QPushButton*>("btClose");
@@ -134,7 +125,7 @@ void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
   QTest::keyClick(grid, Qt::Key_Down);
   QTest::keyClick(grid, Qt::Key_Right);
   QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
-  QCOMPARE(grid->currentItem()->text(), fConj->CellText(2, 2));
+  QCOMPARE(grid->currentItem()->text(), GridText(fConj, 2, 2));
   PressTab();
   QVERIFY(HasFocusSoon(details));
   // The explanation is read through a caret that the arrow keys move, from its first line on.
@@ -149,14 +140,14 @@ void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
   QVERIFY(HasFocusSoon(details));
 
   // A new request starts again at the button and the first form.
-  program->dialogs.answer(QStringLiteral("spillen"));
-  program->item("mExerciseConj")->trigger();
+  program().dialogs.answer(QStringLiteral("spillen"));
+  program().item("mExerciseConj")->trigger();
   QVERIFY(HasFocusSoon(close));
   QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
 }
 
 void TestKeyboard::helpTextScrollsFromTheKeyboard() {
-  program->item("mHelpHelp")->trigger();
+  program().item("mHelpHelp")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(fHelp));
   fHelp->activateWindow();
   auto* close = fHelp->findChild<QPushButton*>("btClose");
@@ -182,8 +173,8 @@ void TestKeyboard::helpTextScrollsFromTheKeyboard() {
 }
 
 void TestKeyboard::aboutNoticeOpensOnItsCrossAndEscapeCloses() {
-  auto* notice = program->main().findChild<QWidget*>("pnAbout");
-  program->item("mHelpAbout")->trigger();
+  auto* notice = program().main().findChild<QWidget*>("pnAbout");
+  program().item("mHelpAbout")->trigger();
   QVERIFY(QTest::qWaitForWindowExposed(notice));
   auto* cross = notice->findChild<QAbstractButton*>("btClose");
   QVERIFY(HasFocusSoon(cross));
@@ -191,8 +182,8 @@ void TestKeyboard::aboutNoticeOpensOnItsCrossAndEscapeCloses() {
   QVERIFY(!notice->isVisible());
   // Space on the cross closes it as a click does.
   // The keyboard is back in the main window.
-  QTRY_COMPARE(QGuiApplication::focusWindow(), program->main().windowHandle());
-  program->item("mHelpAbout")->trigger();
+  QTRY_COMPARE(QGuiApplication::focusWindow(), program().main().windowHandle());
+  program().item("mHelpAbout")->trigger();
   QVERIFY(HasFocusSoon(cross));
   QTest::keyClick(cross, Qt::Key_Space);
   QVERIFY(!notice->isVisible());
@@ -200,11 +191,11 @@ void TestKeyboard::aboutNoticeOpensOnItsCrossAndEscapeCloses() {
 
 void TestKeyboard::focusIsShownFromTheStart() {
   // The style draws the focus of a button only in a window marked as reached by the keyboard.
-  QVERIFY(program->main().testAttribute(Qt::WA_KeyboardFocusChange));
-  program->dialogs.answer(QStringLiteral("spillen"));
-  program->item("mExerciseConj")->trigger();
+  QVERIFY(program().main().testAttribute(Qt::WA_KeyboardFocusChange));
+  program().dialogs.answer(QStringLiteral("spillen"));
+  program().item("mExerciseConj")->trigger();
   QVERIFY(fConj->testAttribute(Qt::WA_KeyboardFocusChange));
-  program->item("mHelpHelp")->trigger();
+  program().item("mHelpHelp")->trigger();
   QVERIFY(fHelp->testAttribute(Qt::WA_KeyboardFocusChange));
   // Hidden and shown again, a window keeps the mark.
   fHelp->hide();
@@ -213,7 +204,7 @@ void TestKeyboard::focusIsShownFromTheStart() {
 }
 
 void TestKeyboard::menuReachedWithAltIsHighlighted() {
-  QMenuBar* bar = program->main().menuBar();
+  QMenuBar* bar = program().main().menuBar();
   QAction* first = bar->actions().constFirst();
   const QRect entry = bar->actionGeometry(first);
   const QColor highlight = bar->palette().color(QPalette::Highlight);
@@ -223,8 +214,8 @@ void TestKeyboard::menuReachedWithAltIsHighlighted() {
   };
   QVERIFY(!highlighted());
   // Alt pressed and released alone leads the keyboard to the menu bar.
-  QTest::keyPress(&program->main(), Qt::Key_Alt, Qt::AltModifier);
-  QTest::keyRelease(&program->main(), Qt::Key_Alt);
+  QTest::keyPress(&program().main(), Qt::Key_Alt, Qt::AltModifier);
+  QTest::keyRelease(&program().main(), Qt::Key_Alt);
   QVERIFY(HasFocusSoon(bar));
   QCOMPARE(bar->activeAction(), first);
   QVERIFY(highlighted());

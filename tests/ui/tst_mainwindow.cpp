@@ -15,21 +15,15 @@
 #include "conj1.h"
 #include "help.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 using testing_support::ScriptedRandom;
 using testing_support::TempWorkingDirectory;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    program = std::make_unique<Program>();
-    program->main().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&program->main()));
-  }
-  void cleanup() { program.reset(); }
-
   void windowCaptionPlaceAndClientSize();
   void componentPlaces_data();
   void componentPlaces();
@@ -48,13 +42,10 @@ class TestMainWindow : public QObject {
   void startUpWithoutVerbList();
   void startUpWithUnreadableIrregulars();
   void endChosenInTheErrorReport();
-
- private:
-  std::unique_ptr<Program> program;
 };
 
 void TestMainWindow::windowCaptionPlaceAndClientSize() {
-  TfVerbes& w = program->main();
+  TfVerbes& w = program().main();
   QCOMPARE(w.windowTitle(), QStringLiteral("Lëtzebuergesch Verben: Indikativ Präsens"));
   QCOMPARE(w.pos(), QPoint(189, 209));
   QCOMPARE(w.centralWidget()->size(), QSize(525, 363));
@@ -67,7 +58,7 @@ void TestMainWindow::windowCaptionPlaceAndClientSize() {
   // Sizeable, and the components keep their place.
   w.resize(700, 500);
   QTRY_COMPARE(w.size(), QSize(700, 500));
-  QCOMPARE(program->button("btQuestion")->geometry(), QRect(418, 320, 94, 31));
+  QCOMPARE(program().button("btQuestion")->geometry(), QRect(418, 320, 94, 31));
 }
 
 void TestMainWindow::componentPlaces_data() {
@@ -90,13 +81,13 @@ void TestMainWindow::componentPlaces_data() {
 void TestMainWindow::componentPlaces() {
   QFETCH(QString, name);
   QFETCH(QRect, place);
-  auto* widget = program->main().findChild<QWidget*>(name);
+  auto* widget = program().main().findChild<QWidget*>(name);
   QVERIFY(widget != nullptr);
   QCOMPARE(widget->geometry(), place);
 }
 
 void TestMainWindow::fontsColoursAndReadOnly() {
-  Program& p = *program;
+  Program& p = program();
   struct Label {
     const char* name;
     const char* caption;
@@ -147,7 +138,7 @@ void TestMainWindow::fontsColoursAndReadOnly() {
 }
 
 void TestMainWindow::menuTree() {
-  QMenuBar* bar = program->main().menuBar();
+  QMenuBar* bar = program().main().menuBar();
   QCOMPARE(bar->objectName(), QStringLiteral("mMenu"));
   struct Menu {
     const char* name;
@@ -179,8 +170,7 @@ void TestMainWindow::menuTree() {
 }
 
 void TestMainWindow::startsReadyAndEmpty() {
-  Program& p = *program;
-  QCOMPARE(p.main().VerbCount(), std::size_t{3});
+  Program& p = program();
   QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro"));
   QCOMPARE(p.button("btQuestion")->text(), QStringLiteral("Fro"));
   for (const char* name : {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edAnswer", "edEval",
@@ -195,10 +185,14 @@ void TestMainWindow::startsReadyAndEmpty() {
   QVERIFY(!fConj->isVisible());
   QVERIFY(!fHelp->isVisible());
   QVERIFY(!p.main().findChild<QWidget*>("pnAbout")->isVisible());
+  // The list is loaded: its last verb can be asked.
+  p.random.script({2, 0, 0});
+  p.clickQuestion();
+  QCOMPARE(p.text("edVerb"), QStringLiteral("studéieren"));
 }
 
 void TestMainWindow::onlyQuestionButtonAndAnswerAreTabStops() {
-  Program& p = *program;
+  Program& p = program();
   QStringList tabStops;
   for (QWidget* w : p.main().findChildren<QWidget*>()) {
     if (w->isVisibleTo(&p.main()) && (w->focusPolicy() & Qt::TabFocus) &&
@@ -223,7 +217,7 @@ void TestMainWindow::onlyQuestionButtonAndAnswerAreTabStops() {
 }
 
 void TestMainWindow::enterAndEscapeInTheAnswerPressNothing() {
-  Program& p = *program;
+  Program& p = program();
   for (QPushButton* button : p.main().findChildren<QPushButton*>()) {
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
@@ -274,7 +268,7 @@ void TestMainWindow::accentButtons() {
   QFETCH(int, selectionStart);
   QFETCH(int, selectionLength);
   QFETCH(QString, after);
-  Program& p = *program;
+  Program& p = program();
   p.main().activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&p.main()));
   QLineEdit* answer = p.field("edAnswer");
@@ -291,7 +285,7 @@ void TestMainWindow::accentButtons() {
 }
 
 void TestMainWindow::accessibleNames() {
-  Program& p = *program;
+  Program& p = program();
   QCOMPARE(p.field("edVerbGe")->accessibleName(), QStringLiteral("Däitsch"));
   QCOMPARE(p.field("edVerbFr")->accessibleName(), QStringLiteral("Franséisch"));
   const char* controls[] = {"edVerb",     "edVerbGe",    "edVerbFr",   "edConj",  "edAnswer",
@@ -333,7 +327,7 @@ void TestMainWindow::conjugation() {
   QFETCH(bool, shown);
   QFETCH(QString, sg1);
   QFETCH(QString, sg3);
-  Program& p = *program;
+  Program& p = program();
   if (typed == QStringLiteral("<cancel>")) {
     p.dialogs.answer(std::nullopt);
   } else {
@@ -346,14 +340,14 @@ void TestMainWindow::conjugation() {
   QVERIFY(p.dialogs.asked[0].defaultText.isEmpty());
   QCOMPARE(fConj->isVisible(), shown);
   if (shown && !sg1.isEmpty()) {
-    QCOMPARE(fConj->CellText(1, 1), sg1);
-    QCOMPARE(fConj->CellText(1, 3), sg3);
+    QCOMPARE(GridText(fConj, 1, 1), sg1);
+    QCOMPARE(GridText(fConj, 1, 3), sg3);
   }
   QCOMPARE(p.button("btQuestion")->text(), QStringLiteral("Fro"));  // the exercise is untouched
 }
 
 void TestMainWindow::conjugationCancelledKeepsTheWindowButEmptiesTheMemo() {
-  Program& p = *program;
+  Program& p = program();
   p.dialogs.answer(QStringLiteral("spillen"));
   p.item("mExerciseConj")->trigger();
   auto* memo = Find<QPlainTextEdit>(fConj, "edVerbDetails");
@@ -362,11 +356,11 @@ void TestMainWindow::conjugationCancelledKeepsTheWindowButEmptiesTheMemo() {
   p.item("mExerciseConj")->trigger();
   QVERIFY(fConj->isVisible());
   QVERIFY(memo->toPlainText().isEmpty());
-  QCOMPARE(fConj->CellText(2, 1), QStringLiteral("mir spillen"));
+  QCOMPARE(GridText(fConj, 2, 1), QStringLiteral("mir spillen"));
 }
 
 void TestMainWindow::helpAndAboutToggle() {
-  Program& p = *program;
+  Program& p = program();
   QWidget* about = p.main().findChild<QWidget*>("pnAbout");
   for (int round = 0; round < 2; ++round) {
     p.item("mHelpHelp")->trigger();
@@ -387,9 +381,8 @@ void TestMainWindow::helpAndAboutToggle() {
 }
 
 void TestMainWindow::startUpWithoutVerbList() {
-  program.reset();
-  program = std::make_unique<Program>(std::map<QString, std::string>{});
-  Program& p = *program;
+  restart(std::map<QString, std::string>{});
+  Program& p = program();
   QCOMPARE(p.dialogs.errors, QStringList{QStringLiteral("verbes.txt: File not found")});
   // The other start-up steps ran.
   QCOMPARE(p.random.seeds, std::vector<std::uint64_t>{kClockTicks});
@@ -413,11 +406,10 @@ void TestMainWindow::startUpWithoutVerbList() {
 }
 
 void TestMainWindow::startUpWithUnreadableIrregulars() {
-  program.reset();
   // A directory of that name exists but cannot be read as a file.
-  program = std::make_unique<Program>(
+  restart(
       std::map<QString, std::string>{{"verbes.txt", SmallVerbList()}, {"irreguliers.txt/", ""}});
-  Program& p = *program;
+  Program& p = program();
   QCOMPARE(p.dialogs.errors.size(), 1);
   QVERIFY(p.dialogs.errors[0].startsWith(QStringLiteral("irreguliers.txt")));
   QCOMPARE(p.dialogs.errors[0].count(QStringLiteral("irreguliers.txt")), 1);
@@ -429,7 +421,7 @@ void TestMainWindow::startUpWithUnreadableIrregulars() {
 }
 
 void TestMainWindow::endChosenInTheErrorReport() {
-  program.reset();
+  stop();
   TempWorkingDirectory empty({});
   FakeDialogs dialogs;
   dialogs.errorChoice = Dialogs::ErrorChoice::EndProgram;

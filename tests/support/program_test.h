@@ -1,0 +1,29 @@
+// The fixture of the window tests: before each test function the program starts afresh, as main()
+// starts it, with its main window shown and active; after it, the program ends.
+#pragma once
+
+#include <QObject>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "support/program.h"
+
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  // The program of the running test function.
+  Program& program() { return *program_; }
+  // Ends it and starts it again in a working directory of `files`, its main window not shown.
+  void restart(const std::map<QString, std::string>& files);
+  // Ends it, for a test function that starts the program its own way.
+  void stop() { program_.reset(); }
+
+ private slots:
+  void init();
+  void cleanup();
+
+ private:
+  std::unique_ptr<Program> program_;
+};
