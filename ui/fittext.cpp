@@ -1,6 +1,7 @@
 #include "fittext.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -51,9 +52,11 @@ void SetDesignFont(QWidget* widget, const QFont& font) {
   widget->setFont(font);
 }
 
-int FittingPixelSize(const QFont& font, const QStringList& texts, int width) {
+int FittingPixelSize(const QFont& font, const QStringList& texts, int width, int largest) {
   QFont sized = font;
-  for (int pixels = DesignedPixels(font); pixels >= kSmallestPixelSize; --pixels) {
+  const int designed = DesignedPixels(font);
+  for (int pixels = largest > 0 ? std::min(largest, designed) : designed;
+       pixels >= kSmallestPixelSize; --pixels) {
     sized.setPixelSize(pixels);
     const QFontMetricsF metrics(sized);
     const bool all = std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
@@ -81,7 +84,37 @@ int TextRoomWidth(const QLineEdit* field) {
 }
 
 int FieldPixelSize(const QLineEdit* field, const QStringList& texts) {
-  return UsablePixels(FittingPixelSize(DesignFont(field), texts, TextRoomWidth(field)));
+  // Laying out every text of a long list at every size would cost more than the start-up itself.
+  // The sum of a text's letters' widths comes within a pixel or two of its laid-out width, so the
+  // texts within a few hundredths of the widest sum are the only ones that can decide the size.
+  const QFont font = DesignFont(field);
+  const QFontMetricsF metrics(font);
+  QHash<QChar, qreal> advances;
+  auto estimate = [&](const QString& text) {
+    qreal width = 0;
+    for (const QChar letter : text) {
+      auto known = advances.constFind(letter);
+      if (known == advances.constEnd()) {
+        known = advances.insert(letter, metrics.horizontalAdvance(letter));
+      }
+      width += *known;
+    }
+    return width;
+  };
+  QList<qreal> widths;
+  widths.reserve(texts.size());
+  for (const QString& text : texts) widths.append(estimate(text));
+  const qreal widest = widths.isEmpty() ? 0 : *std::max_element(widths.begin(), widths.end());
+  QStringList deciding;
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    if (widths[i] >= widest * 0.97 - 2) deciding.append(texts[i]);
+  }
+  // A size at which even the widest sum would be too wide, scaled, need not be tried.
+  const int room = TextRoomWidth(field);
+  const int designed = DesignedPixels(font);
+  const int largest =
+      widest > room ? std::min(designed, static_cast<int>(designed * room / widest) + 1) : designed;
+  return UsablePixels(FittingPixelSize(font, deciding, room, largest));
 }
 
 void SetTextAtSize(QLineEdit* field, const QString& text, int pixels) {

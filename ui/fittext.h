@@ -21,9 +21,10 @@ inline constexpr int kSmallestPixelSize = 9;
 // Gives `widget` the font of the design, which the fitting starts from.
 void SetDesignFont(QWidget* widget, const QFont& font);
 
-// The largest pixel size from `font`'s own down to kSmallestPixelSize at which every one of
-// `texts` is at most `width` pixels wide; 0 when one is wider even at the smallest size.
-int FittingPixelSize(const QFont& font, const QStringList& texts, int width);
+// The largest pixel size from `font`'s own (or from `largest`, when it is smaller) down to
+// kSmallestPixelSize at which every one of `texts` is at most `width` pixels wide; 0 when one is
+// wider even at the smallest size.
+int FittingPixelSize(const QFont& font, const QStringList& texts, int width, int largest = 0);
 
 // The width inside `field` that its text can take without scrolling: the contents less the
 // field's margin on either side and the one pixel of the cursor.

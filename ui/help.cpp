@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "accessibility.h"
 #include "look.h"
@@ -58,7 +59,6 @@ TfHelp::TfHelp(QWidget* parent)
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setFont(HelpFont());
   Memo1->setReadOnly(true);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -71,7 +71,6 @@ TfHelp::TfHelp(QWidget* parent)
   Memo1->setAccessibleName(QStringLiteral("Text vun der Hëllef"));
   Memo1->setAccessibleDescription(
       QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
-  Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
 
   btClose = CreateCloseButton(this, {843, 504, 94, 31}, QStringLiteral("D'Hëllef zoumaachen"));
   layOut();
@@ -94,6 +93,12 @@ void TfHelp::paintEvent(QPaintEvent* event) {
 }
 
 void TfHelp::showEvent(QShowEvent* event) {
+  // The text and its font are set when the window is first shown: start-up need not wait for
+  // them, and many a run never opens the help.
+  if (Memo1->document()->isEmpty()) {
+    Memo1->setFont(HelpFont());
+    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
+  }
   // The scale may have changed with the screen.
   layOut();
   QWidget::showEvent(event);

@@ -198,6 +198,9 @@ void TestHelp::helpWindowLayout() {
   QVERIFY(!help.isVisible());
   QCOMPARE(help.windowTitle(), QString("Tarvelon: Programm Hëllef"));
   QCOMPARE(help.pos(), QPoint(249, 143));
+  // Its text, with its font, is there once it is shown.
+  help.show();
+  QCOMPARE(help.pos(), QPoint(249, 143));
   QCOMPARE(help.size(), QSize(948, 545));
   QCOMPARE(help.minimumSize(), help.maximumSize());
   CheckNoBorderIcons(&help);
