@@ -1,9 +1,10 @@
-// The Luxembourgish that this program writes itself (accessible names and descriptions, the
-// information boxes and buttons of its dialogs, the help text's own wording, the About notice's
-// version line, the desktop entry and the AppStream metainfo) follows today's official spelling:
-// every word is checked against the Luxembourgish dictionary (dictionary-lb, through hunspell).
-// The captions, messages and sentences that the program takes over as they are stay out, and so
-// does whatever stands in double quotes: captions, examples and French terms that are quoted.
+// The Luxembourgish that this program writes itself (accessible names and descriptions, tool
+// tips, what it announces to a screen reader, the information boxes and buttons of its dialogs, the
+// help text's own wording, the About notice's version line, the desktop entry and the AppStream
+// metainfo) follows today's official spelling: every word is checked against the Luxembourgish
+// dictionary (dictionary-lb, through hunspell). The captions, messages and sentences that the
+// program takes over as they are stay out, and so does whatever stands in double quotes: captions,
+// examples and French terms that are quoted.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -146,6 +147,17 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
     Program p;
     p.dialogs.answer(QStringLiteral("spillen"));
     p.item("mExerciseConj")->trigger();
+    // What a question and a verdict make the window announce.
+    QStringList announced;
+    auto* announcer = p.main().findChild<QWidget*>(QStringLiteral("announcer"));
+    p.random.script({0, 1, 0});
+    p.clickQuestion();
+    // Without the translations, which are German and French.
+    announced.append(
+        announcer->accessibleName().remove(p.text("edVerbGe")).remove(p.text("edVerbFr")));
+    p.answerWith(QStringLiteral("?"));
+    announced.append(announcer->accessibleName());
+    for (const QString& text : announced) texts.push_back({QStringLiteral("announcement"), text});
     for (QWidget* window : {static_cast<QWidget*>(&p.main()), static_cast<QWidget*>(fConj),
                             static_cast<QWidget*>(fHelp)}) {
       QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -158,6 +170,7 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
         if (!widget->accessibleDescription().isEmpty()) {
           texts.push_back({name + " description", widget->accessibleDescription()});
         }
+        if (!widget->toolTip().isEmpty()) texts.push_back({name + " tool tip", widget->toolTip()});
       }
     }
   }
