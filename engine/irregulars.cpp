@@ -50,32 +50,24 @@ TIrregularForms TIrregularForms::Parse(std::string_view input) {
 
   bool inSection = false;  // lines before the first header belong to no section
   std::size_t lineNo = 0;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
+  ForEachLine(bytes, [&](std::string_view rawLine) {
     ++lineNo;
-    std::size_t end = bytes.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view line = Trim(bytes.substr(pos, end - pos));
-    pos = end;
-    if (pos < bytes.size()) {
-      pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
-    }
-
-    if (line.empty() || line.front() == ';') continue;
+    const std::string_view line = Trim(rawLine);
+    if (line.empty() || line.front() == ';') return;
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       // The name is kept as written: blanks inside the brackets belong to it.
       forms.sectionNames_.push_back(spanOf(line.substr(1, line.size() - 2)));
       forms.sectionLines_.push_back(lineNo);
       inSection = true;
-      continue;
+      return;
     }
     const std::size_t equals = line.find('=');
-    if (!inSection || equals == std::string_view::npos) continue;
+    if (!inSection || equals == std::string_view::npos) return;
     const std::string_view key = Trim(line.substr(0, equals));
-    if (key.empty()) continue;  // an empty key is never sought
+    if (key.empty()) return;  // an empty key is never sought
     forms.entries_.push_back({forms.sectionNames_.size() - 1, spanOf(key),
                               spanOf(Trim(line.substr(equals + 1))), lineNo});
-  }
+  });
 
   // Sorted indexes for the look-up; stable sorting keeps the first of equal names in front.
   forms.sectionIndex_.resize(forms.sectionNames_.size());

@@ -1,7 +1,6 @@
 // The verb record, the verb list and the reader of "verbes.txt".
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -79,29 +78,6 @@ class TVerbColumns {
 
 // The part of a verb list that is read: a byte 26 (Ctrl-Z) ends it.
 std::string_view ReadablePart(std::string_view bytes);
-
-// Calls `onLine` with each line of `bytes` in order, without its line end: a line ends at CR LF,
-// LF or a lone CR, and the last one needs no line end. Empty lines and comments included.
-template <typename OnLine>
-void ForEachLine(std::string_view bytes, OnLine onLine) {
-  // Each of CR and LF is found with memchr rather than a byte loop (pays in LoadVerbs/100000), and
-  // only searched again once the reading has passed it, so that a file of lone CRs (or LFs) is not
-  // searched to its end for every line.
-  std::size_t nextLf = std::min(bytes.find('\n'), bytes.size());
-  std::size_t nextCr = std::min(bytes.find('\r'), bytes.size());
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    if (nextLf < pos) nextLf = std::min(bytes.find('\n', pos), bytes.size());
-    if (nextCr < pos) nextCr = std::min(bytes.find('\r', pos), bytes.size());
-    const std::size_t end = std::min(nextLf, nextCr);
-    const std::string_view line = bytes.substr(pos, end - pos);
-    pos = end;
-    if (pos < bytes.size()) {
-      pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
-    }
-    onLine(line);
-  }
-}
 
 // Whether the reader makes a record of `line`: an empty line and a comment (first byte "#") are
 // skipped; every other line is a verb, even one of blanks only.

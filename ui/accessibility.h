@@ -28,6 +28,4 @@ class TAnnouncer : public QWidget {
 
   // Hands `text` to the screen reader, even when it is the same as the last one.
   void Announce(const QString& text);
-  // The last text announced.
-  QString Text() const { return accessibleName(); }
 };

@@ -17,6 +17,17 @@ int PlaceAlong(int start, int length, int areaStart, int areaLength) {
   return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
 
+// The frame margins of `window`; before a window manager has framed it, a decorated window is
+// taken to have at least a title bar.
+QMargins FrameMargins(const QWidget* window) {
+  QMargins margins;
+  if (const QWindow* handle = window->windowHandle()) margins = handle->frameMargins();
+  if (margins.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
+    margins.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+  }
+  return margins;
+}
+
 // Places its window each time the window is about to be shown; a window of fixed size first
 // takes the size it was designed with, as far as the screen's free area allows.
 class TScreenKeeper final : public QObject {
@@ -99,15 +110,6 @@ QRect PlaceNear(const QSize& size, const QRect& owner, const TComponents& compon
     }
   }
   return best;
-}
-
-QMargins FrameMargins(const QWidget* window) {
-  QMargins margins;
-  if (const QWindow* handle = window->windowHandle()) margins = handle->frameMargins();
-  if (margins.isNull() && !(window->windowFlags() & Qt::FramelessWindowHint)) {
-    margins.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
-  }
-  return margins;
 }
 
 void KeepOnScreen(QWidget* window) {

@@ -39,7 +39,3 @@ QRect PlaceNear(const QSize& size, const QRect& owner, const TComponents& compon
 // size takes, each time, its size of now or, where that is too large, the free area's size; it
 // lays its components out in its resize event.
 void KeepOnScreen(QWidget* window);
-
-// The frame margins of `window`; before a window manager has framed it, a decorated window is
-// taken to have at least a title bar.
-QMargins FrameMargins(const QWidget* window);
