@@ -30,6 +30,9 @@ ACCENT_KEYS = {"é": "1", "è": "2", "ë": "3", "ä": "4", "ö": "5", "ü": "6"}
 # second, the rest of the waits only guard against a loaded machine.
 SPEECH_TIMEOUT = 10.0
 QUESTION_LATENCY_LIMIT = 3.0
+# Orca refuses to start while another Orca of the same user runs, in any session: this run waits
+# that long for another one (this test of another build tree, say) to end.
+OTHER_ORCA_WAIT = 180.0
 
 # Orca opens its debug file block-buffered; this runs Orca with that one file line-buffered, so
 # that what it said can be read while it runs.
@@ -47,6 +50,23 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
 failures = []
+
+
+def other_orcas():
+    """The pids of this user's Orca processes, as Orca itself looks for them."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True)
+    return [int(pid) for pid in found.stdout.split()]
+
+
+def wait_for_other_orcas():
+    deadline = time.monotonic() + OTHER_ORCA_WAIT
+    while other_orcas():
+        if time.monotonic() > deadline:
+            raise RuntimeError(
+                f"another Orca of this user is running (pid {', '.join(map(str, other_orcas()))}) "
+                "and Orca starts only once per user: stop it, or run this test as another user")
+        time.sleep(1.0)
 
 
 def check(condition, what):
@@ -342,6 +362,7 @@ def run(args):
     work = tempfile.mkdtemp(prefix="tarvelon-orca-")
     processes = []
     try:
+        wait_for_other_orcas()
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the real X server, not Qt's offscreen platform
         env.update(HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
@@ -362,13 +383,15 @@ def run(args):
         program = Program()
 
         debug = os.path.join(work, "orca.debug")
+        orca_output = os.path.join(work, "orca.out")
         orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WRAPPER, debug, "--debug-file",
                                  debug, "-u", os.path.join(work, "orca")], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=open(orca_output, "w"), stderr=subprocess.STDOUT)
         processes.append(orca)
         speech = Speech(debug)
         if speech.wait_for(["Screen reader on"], timeout=60) is None:
-            raise RuntimeError("Orca did not start")
+            said = open(orca_output, errors="replace").read().strip()
+            raise RuntimeError("Orca did not start" + (f": {said}" if said else ""))
         focus_window(MAIN_TITLE)
         check(speech.wait_for([MAIN_TITLE, "Fro push button"]) is not None,
               "Orca reads the main window and its button \"Fro\"")
