@@ -169,6 +169,19 @@ def type_text(text):
     time.sleep(0.3)
 
 
+def wait_for_display(timeout=10.0):
+    """Waits until the X server of DISPLAY answers, and says why when it does not."""
+    deadline = time.monotonic() + timeout
+    while True:
+        probe = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True)
+        if probe.returncode == 0:
+            return
+        if time.monotonic() > deadline:
+            raise RuntimeError(f"the X server on {os.environ.get('DISPLAY')} does not answer: "
+                               + (probe.stderr.strip() or f"xdotool ended with {probe.returncode}"))
+        time.sleep(0.2)
+
+
 def focus_window(title):
     """Gives the window the focus, as a window manager would once a dialog has closed."""
     for _ in range(50):
@@ -363,6 +376,7 @@ def run(args):
     processes = []
     try:
         wait_for_other_orcas()
+        wait_for_display()
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the real X server, not Qt's offscreen platform
         env.update(HOME=work, XDG_CONFIG_HOME=os.path.join(work, "config"),
