@@ -58,7 +58,8 @@ FORCED = {("loossen", 1): "léiss", ("loossen", 2): "léisst", ("wäerten", 0): 
           ("mussen", 0): "muss", ("mussen", 2): "muss", ("dierfen", 0): "däerf",
           ("dierfen", 1): "däerfs", ("dierfen", 2): "däerf",
           ("ver-loossen", 1): "léiss", ("ver-loossen", 2): "léisst", ("leeschten", 4): "leescht",
-          ("houschten", 4): "houscht", ("ënner-riichten", 4): "riicht"}
+          ("houschten", 4): "houscht", ("ënner-riichten", 4): "riicht",
+          ("lëften", 4): "lëft", ("be-deiten", 4): "deit"}
 
 
 class Hunspell:
