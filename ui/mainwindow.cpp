@@ -28,7 +28,7 @@ namespace {
 const QString kMainCaption = ProgramCaption() + QStringLiteral(": Indikativ Präsens");
 const QString kMessageTitle = ProgramCaption();
 // The two input boxes spell the program's name this way.
-const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
+const QString kInputCaption = QStringLiteral("Lëtzebuergesch Verben");
 const QString kFro = QStringLiteral("Fro");
 const QString kAntwert = QStringLiteral("Äntwert");
 
@@ -98,6 +98,7 @@ TfVerbes::~TfVerbes() = default;
 void TfVerbes::SetSecondaryWindows(TfConj& conj, TfHelp& help) {
   conj_ = &conj;
   help_ = &help;
+  help_->SetVerbCount(Verbs.size());
 }
 
 void TfVerbes::createLabels() {
@@ -256,9 +257,9 @@ void TfVerbes::createMenus() {
   mSettingsP100 = addItem(mSettings, "mSettingsP100", QStringLiteral("Punkten op 100"));
   mSettingsInfHide = addItem(mSettings, "mSettingsInfHide", QStringLiteral("Infinitiv verstoppen"));
   mSettingsNoFrench =
-      addItem(mSettings, "mSettingsNoFrench", QStringLiteral("-éieren Froe wegloossen"));
+      addItem(mSettings, "mSettingsNoFrench", QStringLiteral("-éieren Froen ewechloossen"));
   mSettingsNoPlural =
-      addItem(mSettings, "mSettingsNoPlural", QStringLiteral("Pluriel Froe wegloossen"));
+      addItem(mSettings, "mSettingsNoPlural", QStringLiteral("Pluriel Froen ewechloossen"));
 
   mHelp = addMenu("mHelp", QStringLiteral("Hëllef"));
   mHelpHelp = addItem(mHelp, "mHelpHelp", QStringLiteral("Hëllef"));
@@ -443,7 +444,7 @@ void TfVerbes::drawQuestion() {
       dialogs_.information(
           kMessageTitle,
           QStringLiteral("All d'Verben aus der Lëscht hunn d'Endung \"-éieren\": mat "
-                         "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
+                         "\"-éieren Froen ewechloossen\" bleift keng Fro iwwreg."));
       return;
     case TDrawRefusal::NoFormsToAsk:
       dialogs_.information(kMessageTitle,
@@ -523,7 +524,7 @@ void TfVerbes::mExerciseExitClick() {
 }
 
 void TfVerbes::mSettingsQuestionsClick() {
-  const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Foen"),
+  const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Froen"),
                                         QString::number(exercise_.QuestionsSetting));
   if (const auto questions = QuestionsFromInput(text.toStdString())) {
     exercise_.QuestionsSetting = *questions;

@@ -416,7 +416,7 @@ def run(args):
              "the settings menu")
         speech.mark()
         key("Return")
-        took = speech.wait_for(["Zuel vun de Foen", "20"])
+        took = speech.wait_for(["Zuel vun de Froen", "20"])
         speech.show_step("Return on \"Zuel vun de Froen ...\"")
         check(took is not None, "the input box's prompt and its text 20 are heard")
         key("ctrl+a")

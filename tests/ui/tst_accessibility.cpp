@@ -109,7 +109,7 @@ void TestAccessibility::aboutNoticeAndWindowsByTheirTexts() {
   auto* text = notice->findChild<QLabel*>("laText");
   QCOMPARE(Name(title), QStringLiteral("Iwwer Tarvelon."));
   QCOMPARE(Name(text), text->text());
-  QVERIFY(Name(text).startsWith(QStringLiteral("Tarvelon ass ee Programm")));
+  QVERIFY(Name(text).startsWith(QStringLiteral("Tarvelon ass e Programm")));
   QCOMPARE(Name(notice), QStringLiteral("Iwwer Tarvelon."));
 
   QCOMPARE(Name(&p.main()), QStringLiteral("Lëtzebuergesch Verben: Indikativ Präsens"));

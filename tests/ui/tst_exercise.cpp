@@ -398,8 +398,8 @@ void TestExercise::questionCount() {
     }
     p.item("mSettingsQuestions")->trigger();
     const FakeDialogs::Asked& asked = p.dialogs.asked.back();
-    QCOMPARE(asked.caption, QStringLiteral("Lëtzeburgesch Verben"));
-    QCOMPARE(asked.prompt, QStringLiteral("Zuel vun de Foen"));
+    QCOMPARE(asked.caption, QStringLiteral("Lëtzebuergesch Verben"));
+    QCOMPARE(asked.prompt, QStringLiteral("Zuel vun de Froen"));
     QCOMPARE(asked.defaultText, defaults[i]);
   }
   QCOMPARE(p.dialogs.errors, errors);

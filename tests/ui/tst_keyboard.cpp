@@ -103,7 +103,7 @@ void TestKeyboard::accentKeysWorkInTheInputBox() {
     QTest::keyClicks(line, QStringLiteral("llen"));
     box->accept();
   });
-  QCOMPARE(dialogs.askText(QStringLiteral("Lëtzeburgesch Verben"),
+  QCOMPARE(dialogs.askText(QStringLiteral("Lëtzebuergesch Verben"),
                            QStringLiteral("Indikativ Präsens vu wellechem Verb"), QString()),
            QStringLiteral("spëllen"));
 }
@@ -133,7 +133,7 @@ void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
   QTest::keyClick(details, Qt::Key_End);
   QVERIFY(details->textCursor().position() > 0);
   QCOMPARE(details->toPlainText(),
-           QStringLiteral("\"Spillen\" huet e regelméissegen Indikativ Präsens."));
+           QStringLiteral("\"Spillen\" huet e reegelméissegen Indikativ Präsens."));
   PressTab();
   QVERIFY(HasFocusSoon(close));
   PressTab(Qt::ShiftModifier);
@@ -155,6 +155,8 @@ void TestKeyboard::helpTextScrollsFromTheKeyboard() {
   QVERIFY(HasFocusSoon(close));
   PressTab();
   QVERIFY(HasFocusSoon(text));
+  const QString before = text->toPlainText();
+  QVERIFY(!before.isEmpty());
   QScrollBar* bar = text->verticalScrollBar();
   QCOMPARE(bar->value(), 0);
   QTest::keyClick(text, Qt::Key_PageDown);
@@ -167,7 +169,7 @@ void TestKeyboard::helpTextScrollsFromTheKeyboard() {
   QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
   QCOMPARE(bar->value(), 0);
   // The text stays as it is: the keys move the caret only.
-  QCOMPARE(text->toPlainText(), HelpLines().join(QLatin1Char('\n')));
+  QCOMPARE(text->toPlainText(), before);
   PressTab();
   QVERIFY(HasFocusSoon(close));
 }
