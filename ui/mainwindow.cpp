@@ -31,6 +31,10 @@ const QString kMessageTitle = ProgramCaption();
 const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
 const QString kFro = QStringLiteral("Fro");
 const QString kAntwert = QStringLiteral("Äntwert");
+// Said when "Fro" is pressed after the last question, where the button does nothing.
+const QString kExerciseOver = QStringLiteral(
+    "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"Neien Exercice\" am Menü "
+    "\"Exercice\" un.");
 
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
@@ -424,8 +428,13 @@ void TfVerbes::btQuestionClick() {
       evaluateAnswer();
       break;
     case TExerciseState::Ended:
+      Announce(kExerciseOver);
       break;
   }
+}
+
+void TfVerbes::Announce(const QString& text) {
+  announcer_->Announce(text);
 }
 
 void TfVerbes::drawQuestion() {
