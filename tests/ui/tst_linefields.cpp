@@ -1,6 +1,7 @@
 // What a screen reader reads of the line fields: every field of the program, the input box's
 // included, answers every question about its text at once, at every offset and for every kind of
-// boundary, with a piece of the text where one is, and with the last word at the end.
+// boundary, with a piece of the text where one is, and with the last word at the end; its text is
+// one run of attributes.
 #include <QAccessible>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -130,6 +131,13 @@ void TestLineFields::everyFieldAnswersAtEveryOffset() {
                          .toUtf8());
           }
         }
+        // The text has one run of attributes, the whole of it: a reader that reads the text run by
+        // run reads all of it.
+        int start = -2, end = -2;
+        accessible.attributes(offset, &start, &end);
+        const bool inside = offset >= -1 && offset <= length;
+        QCOMPARE(start, inside ? 0 : -1);
+        QCOMPARE(end, inside ? length : -1);
       }
     }
   }
