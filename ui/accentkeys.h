@@ -28,6 +28,10 @@ class TAccentKeys : public QObject {
  public:
   using QObject::QObject;
 
+ signals:
+  // A letter was typed: a screen reader hears the digit's key, not the letter, so it is told.
+  void letterTyped(const QString& letter);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -27,10 +27,14 @@ namespace {
 
 const QString kMainCaption = ProgramCaption() + QStringLiteral(": Indikativ Präsens");
 const QString kMessageTitle = ProgramCaption();
-// The two input boxes spell the program's name this way.
-const QString kInputCaption = QStringLiteral("Lëtzebuergesch Verben");
+// The two input boxes bear the program's name, as the message boxes do.
+const QString kInputCaption = ProgramCaption();
 const QString kFro = QStringLiteral("Fro");
 const QString kAntwert = QStringLiteral("Äntwert");
+// Said when "Fro" is pressed after the last question, where the button does nothing.
+const QString kExerciseOver = QStringLiteral(
+    "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"Neien Exercice\" am Menü "
+    "\"Exercice\" un.");
 
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
@@ -425,8 +429,13 @@ void TfVerbes::btQuestionClick() {
       evaluateAnswer();
       break;
     case TExerciseState::Ended:
+      Announce(kExerciseOver);
       break;
   }
+}
+
+void TfVerbes::Announce(const QString& text) {
+  announcer_->Announce(text);
 }
 
 void TfVerbes::drawQuestion() {

@@ -62,6 +62,9 @@ class TfVerbes : public QMainWindow {
   void btOeClick();
   void btUeClick();
 
+  // Hands `text` to a screen reader at once, wherever the focus is; nothing is drawn.
+  void Announce(const QString& text);
+
   // True when the user chose to end the program in the report of a start-up failure.
   bool EndRequested() const { return endRequested_; }
 

@@ -262,6 +262,9 @@ TEST(QuestionTexts, SpokenAsTheWindowShowsThem) {
       {"sech ausdinn", "sich ausziehen", "se déshabiller (fam.)", "2. Persoun singulier",
        "Fro 2 / 20. Verb: sech ausdinn. Däitsch: sich ausziehen. Franséisch: se déshabiller "
        "(fam.). 2. Persoun singulier."},
+      // Nor one that ends in a question or an exclamation mark.
+      {"wien?", "wer?", "qui ?", "3. Persoun singulier (m)!",
+       "Fro 2 / 20. Verb: wien? Däitsch: wer? Franséisch: qui ? 3. Persoun singulier (m)!"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SpokenQuestion("Fro 2 / 20", c.infinitive, c.german, c.french, c.person), c.want);

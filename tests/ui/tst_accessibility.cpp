@@ -16,6 +16,7 @@
 #include "conj1.h"
 #include "exercise.h"
 #include "help.h"
+#include "support/announcements.h"
 #include "support/program.h"
 #include "support/program_test.h"
 
@@ -30,24 +31,6 @@ QAccessibleInterface* Accessible(QObject* object) {
 QString Name(QObject* object) {
   return Accessible(object)->text(QAccessible::Name);
 }
-
-// What the screen reader is handed as notifications in `window`: a notification is spoken when it
-// is shown, so each showing of one, with its accessible name at that moment.
-class NotificationRecorder : public QObject {
- public:
-  explicit NotificationRecorder(QWidget* window) {
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-      if (Accessible(widget)->role() == QAccessible::Notification) widget->installEventFilter(this);
-    }
-  }
-  std::vector<QString> texts;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) texts.push_back(Name(watched));
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -187,6 +170,21 @@ void TestAccessibility::settingsAreCheckItemsWithTheirState() {
     QVERIFY(action->isChecked());
     QVERIFY(item->state().checked);
   }
+  // No child past either end.
+  QVERIFY(menu->child(5) == nullptr);
+  QVERIFY(menu->child(-1) == nullptr);
+  // Open, the item the keyboard has reached is the focused one, and only it.
+  settings->popup(p.main().mapToGlobal(QPoint(0, 0)));
+  QVERIFY(QTest::qWaitForWindowExposed(settings));
+  for (int reached = 0; reached < 5; ++reached) {
+    settings->setActiveAction(settings->actions().at(reached));
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(menu->child(i)->state().focused, i == reached);
+      QVERIFY(!menu->child(i)->state().invisible);
+    }
+  }
+  settings->hide();
+  QVERIFY(menu->child(1)->state().invisible);
   // The menu hangs below its entry in the menu bar.
   QAccessibleInterface* entry = menu->parent();
   QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Astellungen"));
@@ -229,7 +227,7 @@ void TestAccessibility::gridTitlesAreItsHeaders() {
 
 void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
   Program& p = program();
-  NotificationRecorder recorder(&p.main());
+  AnnouncementRecorder recorder(&p.main());
   const std::vector<QString>& notifications = recorder.texts;
   auto text = [&p](const char* field) { return p.text(field).toStdString(); };
   auto question = [&] {
@@ -263,7 +261,7 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
 
 void TestAccessibility::hiddenInfinitiveIsNotAnnounced() {
   Program& p = program();
-  NotificationRecorder recorder(&p.main());
+  AnnouncementRecorder recorder(&p.main());
   p.item("mSettingsInfHide")->trigger();
   p.random.script({0, 0, 2, 1});
   p.clickQuestion();

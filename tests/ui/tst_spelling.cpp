@@ -297,8 +297,11 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
       AddWidgetTexts(&p.main(), texts);
     }
     QCOMPARE(p.dialogs.informationTexts(), QStringList{QStringLiteral("Enn vum Exercice...")});
+    const QString lastVerdict = announced.last();
     p.clickQuestion();
     announced.append(announcement());
+    // "Fro" after the end says so in a text of its own.
+    QVERIFY(!announced.last().isEmpty() && announced.last() != lastVerdict);
     for (const QString& text : announced) texts.push_back({QStringLiteral("announcement"), text});
 
     QCOMPARE(p.dialogs.asked.size(), std::size_t{2});
