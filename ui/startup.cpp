@@ -37,6 +37,7 @@ TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clo
   QCoreApplication::instance()->installEventFilter(accentKeys_.get());
   QCoreApplication::instance()->installEventFilter(focusVisible_.get());
   InstallAccessibleInterfaces();
+  ShowFocusClearly();
   verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock), Irregulars);
   fVerbes = verbes_.get();
   QObject::connect(accentKeys_.get(), &TAccentKeys::letterTyped, verbes_.get(),
