@@ -3,8 +3,9 @@
 // the folder given with --data.
 //
 // Output, one line per input line, tab-separated: the text, then "ignored" for a text shorter
-// than 4 bytes; otherwise the category and the six cells (singular persons 1-3, plural 1-3).
-// With --check it reads no verbs but checks the two files and reports what it finds in them.
+// than ShortestVerbText bytes; otherwise the category and the six cells (singular persons 1-3,
+// plural 1-3). With --check it reads no verbs but checks the two files and reports what it finds
+// in them.
 #include <getopt.h>
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "analysis.h"
 #include "conjugation.h"
@@ -23,7 +25,8 @@
 namespace {
 
 constexpr const char* kProgram = "tarvelon-conjugate";
-constexpr const char* kUsage = R"(Usage: tarvelon-conjugate [--data DIR]
+// The usage text, in two parts around the shortest text that is conjugated (ShortestVerbText).
+constexpr const char* kUsageBeforeShortest = R"(Usage: tarvelon-conjugate [--data DIR]
   or:  tarvelon-conjugate --check [--data DIR]
 Conjugates Luxembourgish verbs in the present indicative: one verb per line on
 standard input, one line of forms per verb on standard output.
@@ -38,7 +41,9 @@ standard input, one line of forms per verb on standard output.
   --version    show the version and exit
 
 Each output line is tab-separated: the text read, then "ignored" for a text
-shorter than 4 bytes; otherwise its category (listed, ieren-loan, prefixed or
+shorter than )";
+constexpr const char* kUsageAfterShortest =
+    R"( bytes; otherwise its category (listed, ieren-loan, prefixed or
 unclear) and its six forms with their pronouns, singular persons 1-3 and plural
 persons 1-3. Without irreguliers.txt the forms of irregular verbs are empty.
 
@@ -56,48 +61,144 @@ constexpr const char* kVersionNotice =
 constexpr std::size_t kWriteBlock = 64 * 1024;  // bytes of output gathered before a write
 constexpr std::size_t kReadBlock = 64 * 1024;   // bytes of input read at a time
 
-// Standard input cut into lines as std::getline cuts them, read in large blocks (pays in
-// ConjugateProcess/10000): each line ends at an LF, which is removed; text after the last LF is a
-// last line with no end.
-class TLineReader {
- public:
-  explicit TLineReader(std::FILE* in) : in_(in) {}
+// What the command line asks for.
+struct TCommand {
+  enum class TAction { Conjugate, Check, Help, Version };
+  TAction Action = TAction::Conjugate;
+  // The folder of the data files; empty for the working directory.
+  std::filesystem::path DataDir;
+  bool DataGiven = false;
+};
 
-  // The next line, valid until the next call; false when the input is used up.
-  // `endedByLineFeed` is false for a last line with no LF after it.
-  bool Next(std::string_view& line, bool& endedByLineFeed) {
-    for (;;) {
-      const std::string_view rest = std::string_view(buffer_).substr(pos_);
-      if (const std::size_t end = rest.find('\n'); end != std::string_view::npos) {
-        line = rest.substr(0, end);
-        endedByLineFeed = true;
-        pos_ += end + 1;
-        return true;
-      }
-      if (atEnd_) {
-        if (rest.empty()) return false;
-        line = rest;
-        endedByLineFeed = false;
-        pos_ = buffer_.size();
-        return true;
-      }
-      // Keep the unfinished line and read more after it.
-      buffer_.erase(0, pos_);
-      pos_ = 0;
-      const std::size_t kept = buffer_.size();
-      buffer_.resize(kept + kReadBlock);
-      const std::size_t read = std::fread(buffer_.data() + kept, 1, kReadBlock, in_);
-      buffer_.resize(kept + read);
-      if (read == 0) atEnd_ = true;
+// What is wrong with a command line, as its message says it.
+struct TCommandLineError {
+  std::string Problem;
+};
+
+// The command line as a command, or what is wrong with it. --help and --version end the parsing:
+// what follows them is not looked at.
+std::variant<TCommand, TCommandLineError> ParseCommandLine(int argc, char** argv) {
+  enum { kHelp = 256, kVersion, kData, kCheck };
+  static const option kOptions[] = {{"help", no_argument, nullptr, kHelp},
+                                    {"version", no_argument, nullptr, kVersion},
+                                    {"data", required_argument, nullptr, kData},
+                                    {"check", no_argument, nullptr, kCheck},
+                                    {nullptr, 0, nullptr, 0}};
+  TCommand command;
+  opterr = 0;  // the messages below name the program, not the path it was started by
+  for (;;) {
+    const int previous = optind;
+    const int option = getopt_long(argc, argv, ":", kOptions, nullptr);
+    if (option == -1) break;
+    switch (option) {
+      case kHelp:
+        command.Action = TCommand::TAction::Help;
+        return command;
+      case kVersion:
+        command.Action = TCommand::TAction::Version;
+        return command;
+      case kData:
+        if (*optarg == '\0') return TCommandLineError{"option '--data' needs a folder"};
+        command.DataDir = optarg;
+        command.DataGiven = true;
+        break;
+      case kCheck:
+        command.Action = TCommand::TAction::Check;
+        break;
+      case ':':
+        return TCommandLineError{"option '" + std::string(argv[previous]) +
+                                 "' requires an argument"};
+      default:
+        // An unknown long option, or an unknown short one within argv[previous].
+        if (optopt != 0) {
+          return TCommandLineError{std::string("invalid option -- '") + static_cast<char>(optopt) +
+                                   "'"};
+        }
+        return TCommandLineError{"unrecognized option '" + std::string(argv[previous]) + "'"};
     }
   }
+  if (optind < argc) {
+    const bool readsVerbs = command.Action == TCommand::TAction::Conjugate;
+    return TCommandLineError{"unexpected argument '" + std::string(argv[optind]) + "'" +
+                             (readsVerbs ? " (the verbs are read from standard input)" : "")};
+  }
+  return command;
+}
 
- private:
-  std::FILE* in_;
-  std::string buffer_;
-  std::size_t pos_ = 0;
-  bool atEnd_ = false;
-};
+// A wrong command line: one line saying what is wrong and the usual hint, status 2.
+int CommandLineError(const TCommandLineError& error) {
+  std::cerr << kProgram << ": " << error.Problem << "\nTry '" << kProgram
+            << " --help' for more information.\n";
+  return 2;
+}
+
+// A data file that cannot be read: one line naming it, status 1.
+int FileError(const EInOutError& error, const TCommand& command) {
+  std::cerr << kProgram << ": " << FileErrorText(error);
+  // Started in a folder without a verb list: say where the installed one is.
+  if (!command.DataGiven && error.FileName() == VerbsFileName) {
+    std::cerr << " (give the folder of a verb list with --data DIR; the package installs one "
+                 "in " TARVELON_PACKAGE_DATA_DIR ")";
+  }
+  std::cerr << '\n';
+  return 1;
+}
+
+// Calls `onLine` with each line of `in`, without its line end, read in large blocks (pays in
+// ConjugateProcess/10000). A line ends at LF or CR LF; text after the last LF is a last line with
+// no end. A CR elsewhere, even at the very end, is text: a line of standard input is a verb as
+// typed, and the conjugator gives it back as it came, where the data files' reader (ForEachLine)
+// also ends a line at a lone CR.
+template <typename OnLine>
+void ForEachInputLine(std::FILE* in, OnLine onLine) {
+  std::string buffer;
+  std::size_t pos = 0;  // where the next line starts in `buffer`
+  for (bool atEnd = false; !atEnd;) {
+    // Keep the unfinished line and read more after it.
+    buffer.erase(0, pos);
+    pos = 0;
+    const std::size_t kept = buffer.size();
+    buffer.resize(kept + kReadBlock);
+    const std::size_t read = std::fread(buffer.data() + kept, 1, kReadBlock, in);
+    buffer.resize(kept + read);
+    atEnd = read == 0;
+    const std::string_view bytes = buffer;
+    for (std::size_t end; (end = bytes.find('\n', pos)) != std::string_view::npos; pos = end + 1) {
+      std::string_view line = bytes.substr(pos, end - pos);
+      if (line.ends_with('\r')) line.remove_suffix(1);
+      onLine(line);
+    }
+    if (atEnd && pos < bytes.size()) onLine(bytes.substr(pos));
+  }
+}
+
+// Conjugates each line of `in` onto standard output, one line of answers per line.
+void ConjugateLines(std::FILE* in, const TVerbs& verbs, const TIrregularForms& irregulars) {
+  const TVerbIndex index(verbs);
+  std::ios::sync_with_stdio(false);
+  // The answers are gathered and written in large blocks rather than one write per verb.
+  std::string out;
+  out.reserve(2 * kWriteBlock);
+  TVerb scratch;  // the record built for a verb the list does not hold, line after line
+  ForEachInputLine(in, [&](std::string_view line) {
+    out += line;
+    out += '\t';
+    if (line.size() < ShortestVerbText) {
+      out += "ignored";
+    } else {
+      const TVerbAnalysisView analysis = AnalyseVerbAsView(line, verbs, index, scratch);
+      out += CategoryName(analysis.Category);
+      AppendConjugationGrid(out, analysis.VerbRecord, irregulars, '\t');
+    }
+    out += '\n';
+    if (out.size() >= kWriteBlock) {
+      std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+      out.clear();
+    }
+  });
+  std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
+  std::cout.flush();
+}
 
 // Reports the problems of the verb list at `verbesPath` and its irregular forms at
 // `irregularsPath` (which may be missing) on standard output, then a summary line. Status 0 when
@@ -122,111 +223,37 @@ int CheckFiles(const std::string& verbesPath, const std::string& irregularsPath)
   return count == 0 ? 0 : 1;
 }
 
-// A wrong command line: one line saying what is wrong and the usual hint, status 2.
-int CommandLineError(const std::string& problem) {
-  std::cerr << kProgram << ": " << problem << "\nTry '" << kProgram
-            << " --help' for more information.\n";
-  return 2;
+// Does what `command` asks; gives the exit status.
+int Run(const TCommand& command) {
+  const std::string verbesPath = (command.DataDir / VerbsFileName).string();
+  const std::string irregularsPath = (command.DataDir / IrregularsFileName).string();
+  try {
+    switch (command.Action) {
+      case TCommand::TAction::Help:
+        std::cout << kUsageBeforeShortest << ShortestVerbText << kUsageAfterShortest;
+        return 0;
+      case TCommand::TAction::Version:
+        std::cout << kProgram << " (Tarvelon) " TARVELON_VERSION "\n" << kVersionNotice;
+        return 0;
+      case TCommand::TAction::Check:
+        return CheckFiles(verbesPath, irregularsPath);
+      case TCommand::TAction::Conjugate:
+        break;
+    }
+    TVerbs verbs;
+    LoadVerbsFile(verbesPath, verbs);
+    const TIrregularForms irregulars = TIrregularForms::Load(irregularsPath);
+    ConjugateLines(stdin, verbs, irregulars);
+    return 0;
+  } catch (const EInOutError& error) {
+    return FileError(error, command);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  enum { kHelp = 256, kVersion, kData, kCheck };
-  static const option kOptions[] = {{"help", no_argument, nullptr, kHelp},
-                                    {"version", no_argument, nullptr, kVersion},
-                                    {"data", required_argument, nullptr, kData},
-                                    {"check", no_argument, nullptr, kCheck},
-                                    {nullptr, 0, nullptr, 0}};
-  // The data files are named relative to the working directory unless --data names a folder.
-  std::filesystem::path dataDir;
-  bool dataGiven = false;
-  bool check = false;
-  opterr = 0;  // the messages below name the program, not the path it was started by
-  for (;;) {
-    const int previous = optind;
-    const int option = getopt_long(argc, argv, ":", kOptions, nullptr);
-    if (option == -1) break;
-    switch (option) {
-      case kHelp:
-        std::cout << kUsage;
-        return 0;
-      case kVersion:
-        std::cout << kProgram << " (Tarvelon) " TARVELON_VERSION "\n" << kVersionNotice;
-        return 0;
-      case kData:
-        if (*optarg == '\0') return CommandLineError("option '--data' needs a folder");
-        dataDir = optarg;
-        dataGiven = true;
-        break;
-      case kCheck:
-        check = true;
-        break;
-      case ':':
-        return CommandLineError("option '" + std::string(argv[previous]) +
-                                "' requires an argument");
-      default:
-        // An unknown long option, or an unknown short one within argv[previous].
-        if (optopt != 0)
-          return CommandLineError(std::string("invalid option -- '") + static_cast<char>(optopt) +
-                                  "'");
-        return CommandLineError("unrecognized option '" + std::string(argv[previous]) + "'");
-    }
-  }
-  if (optind < argc) {
-    return CommandLineError("unexpected argument '" + std::string(argv[optind]) + "'" +
-                            (check ? "" : " (the verbs are read from standard input)"));
-  }
-
-  TVerbs verbs;
-  TIrregularForms irregulars;
-  try {
-    if (check) {
-      return CheckFiles((dataDir / VerbsFileName).string(),
-                        (dataDir / IrregularsFileName).string());
-    }
-    LoadVerbsFile((dataDir / VerbsFileName).string(), verbs);
-    irregulars = TIrregularForms::Load((dataDir / IrregularsFileName).string());
-  } catch (const EInOutError& error) {
-    std::cerr << kProgram << ": " << FileErrorText(error);
-    // Started in a folder without a verb list: say where the installed one is.
-    if (!dataGiven && error.FileName() == VerbsFileName) {
-      std::cerr << " (give the folder of a verb list with --data DIR; the package installs one "
-                   "in " TARVELON_PACKAGE_DATA_DIR ")";
-    }
-    std::cerr << '\n';
-    return 1;
-  }
-  const TVerbIndex index(verbs);
-
-  std::ios::sync_with_stdio(false);
-  TLineReader input(stdin);
-  std::string_view line;
-  bool endedByLineFeed = false;
-  // The answers are gathered and written in large blocks rather than one write per verb.
-  std::string out;
-  out.reserve(2 * kWriteBlock);
-  TVerb scratch;  // the record built for a verb the list does not hold, line after line
-  while (input.Next(line, endedByLineFeed)) {
-    // Only a line end is removed: LF, or CR LF. A CR in the last line, with no LF after it, is
-    // part of the text.
-    if (endedByLineFeed && line.ends_with('\r')) line.remove_suffix(1);
-    out += line;
-    out += '\t';
-    if (line.size() < ShortestVerbText) {
-      out += "ignored";
-    } else {
-      const TVerbAnalysisView analysis = AnalyseVerbAsView(line, verbs, index, scratch);
-      out += CategoryName(analysis.Category);
-      AppendConjugationGrid(out, analysis.VerbRecord, irregulars, '\t');
-    }
-    out += '\n';
-    if (out.size() >= kWriteBlock) {
-      std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
-      out.clear();
-    }
-  }
-  std::cout.write(out.data(), static_cast<std::streamsize>(out.size()));
-  std::cout.flush();
-  return 0;
+  const std::variant<TCommand, TCommandLineError> parsed = ParseCommandLine(argc, argv);
+  if (const auto* error = std::get_if<TCommandLineError>(&parsed)) return CommandLineError(*error);
+  return Run(std::get<TCommand>(parsed));
 }
