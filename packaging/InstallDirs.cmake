@@ -1,11 +1,11 @@
-# Where an install puts Tarvelon's files, and the release version, in one place for the install
-# rules (packaging/), the programs that name them (tools/) and the install checks (tests/install).
+# Where an install puts Tarvelon's files, in one place for the install rules (packaging/), the
+# programs that name them (tools/) and the install checks (tests/install). The release's version is
+# the project's own (PROJECT_VERSION): the package's, shown by --version, the About notice and the
+# manual pages.
 # Include it after GNUInstallDirs; the folders are relative to the install prefix unless a folder
 # given on the command line is absolute.
 
 set(TARVELON_APP_ID lu.tarvelon.Tarvelon)
-# The version of the release: the package's version, shown by --version and the manual pages.
-set(TARVELON_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0)
 
 # The verb list and the irregular forms.
 set(TARVELON_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tarvelon)
