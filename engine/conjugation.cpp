@@ -85,13 +85,13 @@ class TPreparedVerb {
     if (separable_) Join(out, prefix_);
   }
 
-  // Appends one cell of the grid: the person with gender "m". An impersonal verb has only its
-  // third person singular.
+  // Appends one cell of the grid: the person with the masculine gender. An impersonal verb has only
+  // its third person singular.
   void AppendGridCell(std::string& out, int n, int person) const {
     if (impersonal_ && !(n == 1 && person == 3)) {
       out += kAbsentCell;
     } else {
-      AppendPerson(out, n, person, "m");
+      AppendPerson(out, n, person, Masculine);
     }
   }
 
@@ -100,8 +100,8 @@ class TPreparedVerb {
     const std::string_view pronoun = Pronouns(n, person);
     if (pronoun != "hien") return pronoun;
     if (impersonal_) return "ët";
-    if (gender == "f") return "si";
-    if (gender == "n") return "hatt";
+    if (gender == Feminine) return "si";
+    if (gender == Neuter) return "hatt";
     return pronoun;
   }
 

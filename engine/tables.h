@@ -28,9 +28,12 @@ struct TPersonTable {
 // Indexed from 0.
 inline constexpr std::array<std::string_view, 2> Numbers{"singulier", "pluriel"};
 inline constexpr std::array<std::string_view, 3> Genders{"m", "f", "n"};
-// The number and the gender of an impersonal verb's only form, "ët reent".
-inline constexpr std::string_view Singular = Numbers[0];
+// The genders of the third person singular by name: "hien", "si", "hatt".
+inline constexpr std::string_view Masculine = Genders[0];
+inline constexpr std::string_view Feminine = Genders[1];
 inline constexpr std::string_view Neuter = Genders[2];
+// The number of an impersonal verb's only form, "ët reent", whose gender is Neuter.
+inline constexpr std::string_view Singular = Numbers[0];
 
 inline constexpr TOneBasedTable<21> Consonants{{"b", "c", "d", "f", "g", "h", "j",
                                                 "k", "l", "m", "n", "p", "q", "r",
