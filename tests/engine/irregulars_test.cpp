@@ -83,10 +83,14 @@ TEST(IrregularForms, FirstOfManyEqualNames) {
   const char* const spellings[] = {"hunn", "HUNN", "Hunn", "hUnN"};
   std::string ini;
   for (int i = 0; i < 60; ++i) {
-    ini += "[" + std::string(spellings[i % 4]) + "]\n";
+    // Appended piece by piece: "[" + std::string(...) draws a false -Wrestrict warning from GCC 12
+    // at -O3.
+    ini += '[';
+    ini += spellings[i % 4];
+    ini += "]\n";
     for (int k = 0; k < 40; ++k) {
-      ini += (k % 2 == 0 ? "sg1" : "SG1") + ("=s" + std::to_string(i) + "k" + std::to_string(k)) +
-             "\n";
+      ini += k % 2 == 0 ? "sg1" : "SG1";
+      ini += "=s" + std::to_string(i) + "k" + std::to_string(k) + "\n";
     }
     ini += "[other" + std::to_string(i) + "]\nsg1=x\n";
   }

@@ -39,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = AsText(data, size);
   const std::optional<std::int32_t> expected = ReferenceValue(text);
   // what() is a C string: a NUL in the text ends the message there.
-  const std::string message = "\"" + std::string(text) + "\" is an invalid integer";
+  // Built by appending: "\"" + std::string(text) draws a false -Wrestrict warning from GCC 12 at
+  // -O3.
+  std::string message(1, '"');
+  message += text;
+  message += "\" is an invalid integer";
   const std::string_view refusal = std::string_view(message).substr(0, message.find('\0'));
 
   try {

@@ -47,8 +47,9 @@ TVerb ReferenceRecord(std::string_view line) {
   verb.Conjugation = flag(27);
   verb.German = ref::TrimRightSpaces(columns(31, 50));
   verb.French = ref::TrimRightSpaces(columns(51, 75));
-  verb.Sg2 = "-";
-  verb.Sg3 = "-";
+  // Assigned as a letter: the literal "-" draws a false -Wrestrict warning from GCC 12 at -O3.
+  verb.Sg2 = '-';
+  verb.Sg3 = '-';
   if (verb.Conjugation == "M") {
     const std::string forms = ref::TrimRightSpaces(columns(76, letters.size()));
     const std::size_t comma = forms.find(',');
