@@ -64,9 +64,16 @@ TEST(ListCheck, LinesWithoutFaultGiveNothing) {
   EXPECT_EQ(report.SectionCount, 2u);
 }
 
-// The forms of the messages that the command line's fixture does not show; each line is a list
-// of its own, and gives exactly one problem.
+// `line` with `letter` in `column` (from 1); the line's letters before it are ASCII.
+std::string WithLetter(std::string line, std::size_t column, char letter) {
+  line.at(column - 1) = letter;
+  return line;
+}
+
+// The forms of the messages that the command line's fixture does not show, and the edges of
+// each check; each line is a list of its own, and gives exactly one problem.
 TEST(ListCheck, OtherFormsOfTheMessages) {
+  const std::string spillen = VerbLine("spillen", "", "", "", "R", "spielen", "jouer");
   struct Case {
     std::string name, line;
     std::size_t column;
@@ -109,6 +116,25 @@ TEST(ListCheck, OtherFormsOfTheMessages) {
        56,
        "a tab counts as one column, so the fields after it are read from the wrong columns; "
        "align the line with blanks"},
+      {"a tab after a French translation of 24 letters, in the last column of the field",
+       VerbLine("spillen", "", "", "", "R", "", "divertir, amuser, égayer\t"), 75,
+       "a tab counts as one column, so the fields after it are read from the wrong columns; "
+       "align the line with blanks"},
+      {"the byte 0x80, the euro sign of Windows-1252",
+       VerbLine("bezuelen", "", "", "", "R", "bezahlen", "payer en \x80"), 60,
+       "the byte 0x80 is not UTF-8 (is the file saved as Latin-1?): the program shows "
+       "\"\xEF\xBF\xBD\" in its place"},
+      {"a short line, its end counted in letters", "dänzen    R", 27,
+       "the line ends at column 11, before the class in column 27: the verb is conjugated as a "
+       "regular verb with spelling rules and has no translations"},
+      {"a letter in column 25, the last one not read before the prefix kind",
+       WithLetter(spillen, 25, 'x'), 25,
+       "column 25 holds \"x\", which is ignored: columns 23-25 are not read (is a field one "
+       "column off?)"},
+      {"a letter in column 30, the last one not read before the German translation",
+       WithLetter(spillen, 30, 'x'), 30,
+       "column 30 holds \"x\", which is ignored: columns 28-30 are not read (is a field one "
+       "column off?)"},
       {"a letter beyond ASCII runs the infinitive on",
        VerbLine("zesummenzeréckdenkenä", "", "", "", "R"), 21,
        "the infinitive runs on past column 20: it is read as \"zesummenzeréckdenken\" and the "
@@ -116,9 +142,8 @@ TEST(ListCheck, OtherFormsOfTheMessages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const TListReport report = CheckVerbList(c.line, "");
-    ASSERT_EQ(report.Problems.size(), 1u) << testing::PrintToString(report.Problems);
-    EXPECT_EQ(report.Problems[0], (TListProblem{TListFile::Verbs, 1, c.column, c.message}));
+    EXPECT_EQ(CheckVerbList(c.line, "").Problems,
+              (std::vector<TListProblem>{{TListFile::Verbs, 1, c.column, c.message}}));
   }
 }
 
@@ -139,6 +164,18 @@ TEST(ListCheck, LinesAreNumberedAsTheReaderCutsThem) {
                                                           {TListFile::Verbs, 5, 27, message}}));
     EXPECT_EQ(report.VerbCount, 3u);
   }
+
+  // A byte-order mark after the first line is a letter like any other: the fields are one column
+  // off, and that is what is reported.
+  const TListReport mark = CheckVerbList("# list\n\xEF\xBB\xBF" + good + "\n", "");
+  EXPECT_EQ(mark.Problems,
+            (std::vector<TListProblem>{
+                {TListFile::Verbs, 2, 27,
+                 "column 27 is blank: the verb is conjugated as a regular verb with spelling rules "
+                 "(class: R, S, M or I)"},
+                {TListFile::Verbs, 2, 28,
+                 "column 28 holds \"R\", which is ignored: columns 28-30 are not read (is a field "
+                 "one column off?)"}}));
 
   // The text before the byte 26 on its line is still read.
   const TListReport cut = CheckVerbList(good + "\n" + bad + "\x1A\n" + alsoBad + "\n", "");

@@ -158,6 +158,8 @@ const std::vector<FixtureLine>& Irreguliers() {
        {"irreguliers.txt:32:1: section [HUNN] is never read: the one of the same name on line 2 "
         "comes first"}},
       {"sg1=hunn", {}},
+      // Comments are never read, whatever their bytes.
+      {"  ; Latin-1: w\xEBssen", {}},
   };
   return lines;
 }
@@ -185,6 +187,15 @@ TEST(Check, ReportsEachMistakeOnItsLine) {
                          "checked 32 verbs and 7 irregular sections: 28 problems found\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.exitCode, 1);
+}
+
+// A list without verbs is no fault; the summary counts in the plural.
+TEST(Check, EmptyList) {
+  TempDir dir;
+  dir.write("verbes.txt", "");
+  const ToolRun run = testing_support::RunTool(TARVELON_CONJUGATE, {"--check"}, dir.path());
+  EXPECT_EQ(run.out, "checked 0 verbs and 0 irregular sections: no problem found\n");
+  EXPECT_EQ(run.exitCode, 0);
 }
 
 }  // namespace

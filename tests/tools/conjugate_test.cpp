@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis.h"
 #include "support/tempdir.h"
 #include "support/toolrun.h"
 #include "support/verbline.h"
@@ -220,7 +221,7 @@ TEST(Conjugate, CommandLine) {
     int exitCode;
     std::string out;                  // exact, unless `outHas` is given
     std::vector<std::string> outHas;  // texts standard output must contain
-    std::string errFirst;             // text the first line of standard error must contain
+    std::string errFirst;             // text the first line of standard error must end with
     std::size_t errLines;             // lines on standard error
   };
   const std::string liste = "liste";
@@ -244,7 +245,8 @@ TEST(Conjugate, CommandLine) {
        {"Usage: tarvelon-conjugate [--data DIR]\n", "tarvelon-conjugate --check [--data DIR]",
         "--data DIR", "--check", "FILE:LINE:COLUMN: message", "--help", "--version", "verbes.txt",
         "irreguliers.txt", "listed, ieren-loan, prefixed or\nunclear", "singular persons 1-3",
-        "ignored", TARVELON_PACKAGE_DATA_DIR, "Exit status"},
+        "\"ignored\" for a text\nshorter than " + std::to_string(ShortestVerbText) + " bytes;",
+        TARVELON_PACKAGE_DATA_DIR, "Exit status"},
        "",
        0},
       {"--help ends the run before a wrong option",
@@ -280,8 +282,22 @@ TEST(Conjugate, CommandLine) {
        {},
        "option '--data' requires an argument",
        2},
-      {"--data with an empty folder", {"--data="}, true, 2, "", {}, "'--data'", 2},
-      {"a verb as an argument", {"joen"}, true, 2, "", {}, "unexpected argument 'joen'", 2},
+      {"--data with an empty folder",
+       {"--data="},
+       true,
+       2,
+       "",
+       {},
+       "option '--data' needs a folder",
+       2},
+      {"a verb as an argument",
+       {"joen"},
+       true,
+       2,
+       "",
+       {},
+       "unexpected argument 'joen' (the verbs are read from standard input)",
+       2},
       {"--data naming a folder without the list",
        {"--data", "neen"},
        true,
@@ -359,8 +375,7 @@ TEST(Conjugate, CommandLine) {
     }
     EXPECT_EQ(LineCount(run.err), c.errLines) << run.err;
     if (c.errLines > 0) {
-      EXPECT_NE(run.err.substr(0, run.err.find('\n')).find(c.errFirst), std::string::npos)
-          << run.err;
+      EXPECT_TRUE(run.err.substr(0, run.err.find('\n')).ends_with(c.errFirst)) << run.err;
     }
     if (c.exitCode == 2) {
       EXPECT_TRUE(run.err.ends_with(kHint)) << run.err;
