@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs data_check over a small verb list with known faults and compares the faults it reports with
-# the expected ones: each check must fire where it should, and nowhere else.
+# the expected ones: each check must fire where it should, and nowhere else. A fixture that expects
+# no fault is one at the edge of a check, which must pass it with status 0.
 # Usage: fixture_check.sh DATA_CHECK FIXTURE_DIR DICTIONARY_BASE GERMAN_BASE FRENCH_BASE
 set -uo pipefail
 check=$1
@@ -11,10 +12,16 @@ output=$("$check" "$dir/verbes.txt" "$dir/irreguliers.txt" "$3" "$dir/allowlist.
   "$dir/kept-apart.txt" 2>&1 >/dev/null)
 status=$?
 actual=$(grep '^FAIL: ' <<<"$output")
-if [[ $status -ne 1 || "$actual" != "$expected" ]]; then
-  echo "data_check on $dir: exit status $status (expected 1); reported faults, expected vs actual:"
+want=1
+[[ -z "$expected" ]] && want=0
+if [[ $status -ne $want || "$actual" != "$expected" ]]; then
+  echo "data_check on $dir: exit status $status (expected $want); reported faults, expected vs actual:"
   diff <(echo "$expected") <(echo "$actual")
   echo "$output"
   exit 1
 fi
-echo "data_check reports the $(wc -l <<<"$expected") faults of $dir"
+if [[ -z "$expected" ]]; then
+  echo "data_check passes $dir"
+else
+  echo "data_check reports the $(wc -l <<<"$expected") faults of $dir"
+fi

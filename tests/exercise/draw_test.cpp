@@ -23,6 +23,17 @@ const TIrregularForms kNoForms;
 const TVerbs kVerbs = {Verb("kafen"), Verb("reenen", "I"), Verb("schneien", "i"),
                        Verb("studéieren"), Verb("sech wäschen", "P")};
 
+// The script the tests draw from stops the test program at a draw it cannot answer: the last
+// scripted number can be drawn, one more cannot, and a number is scripted below its bound only.
+TEST(ScriptedRandomDeathTest, StopsPastItsScriptAndAtItsBound) {
+  ScriptedRandom random({1, 2});
+  EXPECT_EQ(random.Below(2), 1u);
+  EXPECT_EQ(random.Below(3), 2u);
+  EXPECT_DEATH(random.Below(3), "draw 3, of a number below 3, goes past the end of the script");
+  ScriptedRandom atBound({3});
+  EXPECT_DEATH(atBound.Below(3), "draw 1, of a number below 3, was scripted as 3");
+}
+
 struct DrawCase {
   const char* name;
   TDrawSettings settings;
