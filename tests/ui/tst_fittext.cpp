@@ -73,6 +73,11 @@ class TestFitText : public QObject {
   void fittingAtItsBoundaries_data();
   void fittingAtItsBoundaries();
   void userTextTooWideShowsItsStart();
+  void textWiderThanItsLettersApart();
+  void labelAtItsBoundaries_data();
+  void labelAtItsBoundaries();
+  void cellsAtTheirBoundaries_data();
+  void cellsAtTheirBoundaries();
   void conjugationWindowShowsWholeTexts();
   void labelsKeepAGapToTheirFields();
 
@@ -176,12 +181,18 @@ void TestFitText::listFieldsKeepOneSizeForTheRun() {
   p.main().show();
   QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
   const char* fields[] = {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edEval"};
-  // The widest caption and verdict, answered wrong; then a short caption answered right.
+  // The widest verdict and the widest caption, answered wrong; then a short caption answered
+  // right. Each field keeps the size it had after the first: the size its widest text needs.
+  for (std::size_t value : widestVerdict.script) p.random.script({value});
+  p.clickQuestion();
+  p.answerWith(QStringLiteral("?"));
+  QCOMPARE(p.text("edEval"), widestVerdict.text);
+  std::map<QString, int> first;
+  for (const char* field : fields) first[field] = p.field(field)->font().pixelSize();
   for (std::size_t value : widestCaption.script) p.random.script({value});
   p.clickQuestion();
   p.answerWith(QStringLiteral("?"));
-  std::map<QString, int> first;
-  for (const char* field : fields) first[field] = p.field(field)->font().pixelSize();
+  for (const char* field : fields) QCOMPARE(p.field(field)->font().pixelSize(), first[field]);
   p.random.script({0, 1, 0});
   p.clickQuestion();
   QCOMPARE(p.text("edConj"), QStringLiteral("1. Persoun pluriel"));
@@ -295,6 +306,93 @@ void TestFitText::userTextTooWideShowsItsStart() {
   QCOMPARE(shown->font().pixelSize(), 17);
   QVERIFY(shown->font().bold());
   QVERIFY(shown->toolTip().isEmpty());
+}
+
+void TestFitText::textWiderThanItsLettersApart() {
+  // DejaVu Sans, the desktop's usual font, sets "J" apart from a hyphen before it: the pair lays
+  // out about a pixel wider at 17 px than its two letters apart.
+  const QFont font = FieldFont(false);
+  const QString text = QStringLiteral("-J").repeated(12);
+  double letters = 0;
+  for (const QChar letter : text) letters += QFontMetricsF(font).horizontalAdvance(letter);
+  if (Width(font, text) < letters + 3) QSKIP("the font sets \"-J\" no wider than its letters");
+  QWidget window;
+  auto* field = new QLineEdit(&window);
+  field->setReadOnly(true);
+  SetDesignFont(field, font);
+  field->setGeometry(10, 10, 400, 31);
+  // Room for the letters apart, not for the text as it is laid out.
+  const int overhead = field->width() - TextRoomWidth(field);
+  field->resize(static_cast<int>(std::ceil(letters)) + 1 + overhead, 31);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  SetFittedText(field, text);
+  QVERIFY(field->font().pixelSize() < 17);
+  QVERIFY2(Width(field->font(), text) <= TextRoomWidth(field), qPrintable(text));
+  QVERIFY(field->toolTip().isEmpty());
+}
+
+// A title of the conjugation window: at its design's size, at the smallest size only (whole, with
+// no tool tip), or cut even there.
+void TestFitText::labelAtItsBoundaries_data() {
+  QTest::addColumn<int>("pixels");  // the size whose width the room is made from
+  QTest::addColumn<int>("less");    // pixels taken off that width
+  QTest::addColumn<bool>("whole");
+  QTest::newRow("room of the text at 18 px") << 18 << 0 << true;
+  QTest::newRow("room of the text at 9 px") << 9 << 0 << true;
+  QTest::newRow("one pixel less than at 9 px") << 9 << 1 << false;
+}
+
+void TestFitText::labelAtItsBoundaries() {
+  QFETCH(int, pixels);
+  QFETCH(int, less);
+  QFETCH(bool, whole);
+  const QString text = QStringLiteral("Indikativ Präsens vum Verb: sech zesummenzeréckdenken");
+  QFont sized = PixelFont(18, true);
+  sized.setPixelSize(pixels);
+  const int width = static_cast<int>(std::ceil(Width(sized, text))) - less;
+  QFont larger = sized;
+  larger.setPixelSize(pixels + 1);
+  QVERIFY(std::ceil(Width(larger, text)) > width);  // fits at `pixels` or smaller only
+  QLabel label;
+  SetDesignFont(&label, PixelFont(18, true));
+  SetFittedText(&label, text, width);
+  QCOMPARE(label.font().pixelSize(), pixels);
+  QCOMPARE(label.text() == text, whole);
+  QCOMPARE(label.toolTip(), whole ? QString() : text);
+  QCOMPARE(label.accessibleName(), whole ? QString() : text);
+}
+
+// The six forms of the grid: at the design's size, all at a smaller one (whole, with no tool
+// tips), or cut even at the smallest.
+void TestFitText::cellsAtTheirBoundaries_data() {
+  QTest::addColumn<int>("pixels");  // the size whose width the room of the wider form is made from
+  QTest::addColumn<int>("less");
+  QTest::addColumn<bool>("whole");
+  QTest::newRow("room of the forms at 17 px") << 17 << 0 << true;
+  QTest::newRow("room of the forms at 12 px") << 12 << 0 << true;
+  QTest::newRow("room of the forms at 9 px") << 9 << 0 << true;
+  QTest::newRow("one pixel less than at 9 px") << 9 << 1 << false;
+}
+
+void TestFitText::cellsAtTheirBoundaries() {
+  QFETCH(int, pixels);
+  QFETCH(int, less);
+  QFETCH(bool, whole);
+  const QFont font = FieldFont(false);
+  QFont sized = font;
+  sized.setPixelSize(pixels);
+  const QString wide = QStringLiteral("mir schaffen zesummen");
+  const QString narrow = QStringLiteral("ech schaffen");
+  const int width = static_cast<int>(std::ceil(Width(sized, wide))) - less;
+  QTableWidgetItem wideItem, narrowItem;
+  FitCellsTogether({{&wideItem, wide, width}, {&narrowItem, narrow, width}}, font);
+  // One size for both, the wider form's.
+  QCOMPARE(wideItem.font().pixelSize(), pixels);
+  QCOMPARE(narrowItem.font().pixelSize(), pixels);
+  QCOMPARE(wideItem.text(), wide);
+  QCOMPARE(wideItem.toolTip(), whole ? QString() : wide);
+  QCOMPARE(narrowItem.toolTip(), QString());
 }
 
 void TestFitText::conjugationWindowShowsWholeTexts() {

@@ -68,6 +68,42 @@ bool SideDrawn(const QImage& image, const QRect& place, Qt::Edge side) {
   return false;
 }
 
+// The ring of `ring` logical pixels between a component at `logical` and the frame its window
+// draws around it is filled with the component's background: nothing of the window shows through
+// between the frame and the field.
+void CheckFilledUpToItsFrame(const QImage& image, const QFrame& component, const QRect& logical,
+                             int ring) {
+  const qreal scale = image.devicePixelRatio();
+  const QColor window = component.parentWidget()->palette().color(QPalette::Window);
+  const QColor base = component.palette().color(QPalette::Base);
+  QVERIFY(window != base);
+  // The device pixels wholly inside the logical ring's middle on each side.
+  const QPoint middle = logical.center();
+  for (int step = 1; step <= ring; ++step) {
+    const QRect around = logical.adjusted(-step, -step, step, step);
+    const std::pair<const char*, QPoint> places[] = {
+        {"left",
+         {static_cast<int>(std::ceil(around.left() * scale)),
+          static_cast<int>(middle.y() * scale)}},
+        {"right",
+         {static_cast<int>(std::floor((around.right() + 1) * scale)) - 1,
+          static_cast<int>(middle.y() * scale)}},
+        {"top",
+         {static_cast<int>(middle.x() * scale), static_cast<int>(std::ceil(around.top() * scale))}},
+        {"bottom",
+         {static_cast<int>(middle.x() * scale),
+          static_cast<int>(std::floor((around.bottom() + 1) * scale)) - 1}},
+    };
+    for (const auto& [side, at] : places) {
+      QVERIFY2(image.pixelColor(at) != window,
+               qPrintable(QStringLiteral("%1: the window shows between its %2 and its frame at "
+                                         "scale %3")
+                              .arg(component.objectName(), QString::fromLatin1(side))
+                              .arg(scale)));
+    }
+  }
+}
+
 void CheckFrames(QWidget* window) {
   QVERIFY(QTest::qWaitForWindowExposed(window));
   const QImage image = window->grab().toImage();
@@ -85,6 +121,7 @@ void CheckFrames(QWidget* window) {
     if (auto* frame = qobject_cast<QFrame*>(component);
         frame && frame->frameShape() == QFrame::NoFrame) {
       const int inset = scale == std::floor(scale) ? 1 : 2;
+      CheckFilledUpToItsFrame(image, *frame, logical, inset - 1);
       logical.adjust(-inset, -inset, inset, inset);
     }
     const QRect place(QPoint(static_cast<int>(std::ceil(logical.left() * scale)),

@@ -42,6 +42,7 @@ class TestMainWindow : public ProgramTest {
   void startUpWithoutVerbList();
   void startUpWithUnreadableIrregulars();
   void endChosenInTheErrorReport();
+  void startUpNamesTheProgramAndHoldsTheWindowsWhileItLasts();
 };
 
 void TestMainWindow::windowCaptionPlaceAndClientSize() {
@@ -429,6 +430,26 @@ void TestMainWindow::endChosenInTheErrorReport() {
   TStartup startup(dialogs, random, [] { return kClockTicks; });
   QCOMPARE(dialogs.errors.size(), 1);
   QVERIFY(startup.Main().EndRequested());
+}
+
+void TestMainWindow::startUpNamesTheProgramAndHoldsTheWindowsWhileItLasts() {
+  stop();
+  TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
+  FakeDialogs dialogs;
+  ScriptedRandom random;
+  // Unset, the name would be the test program's file name.
+  QCoreApplication::setApplicationName(QString());
+  {
+    TStartup startup(dialogs, random, [] { return kClockTicks; });
+    // The name desktops match the window to its menu entry by (StartupWMClass).
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("tarvelon"));
+    QVERIFY(fVerbes == &startup.Main());
+    QVERIFY(fConj != nullptr && fHelp != nullptr);
+  }
+  // No global reference outlives its window (compared, not printed: it would be read).
+  QVERIFY(fVerbes == nullptr);
+  QVERIFY(fConj == nullptr);
+  QVERIFY(fHelp == nullptr);
 }
 
 QTEST_MAIN(TestMainWindow)
