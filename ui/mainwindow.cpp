@@ -199,22 +199,20 @@ void TfVerbes::createButtons() {
     QPushButton* TfVerbes::*member;
     const char* name;
     int left;
+    TAccent accent;
     void (TfVerbes::*handler)();
   };
-  // In the order of kAccentKeys, whose letters they type.
   const Item items[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, &TfVerbes::btAccAiguClick},
-      {&TfVerbes::btAccGrave, "btAccGrave", 72, &TfVerbes::btAccGraveClick},
-      {&TfVerbes::btTrema, "btTrema", 128, &TfVerbes::btTremaClick},
-      {&TfVerbes::btAe, "btAe", 192, &TfVerbes::btAeClick},
-      {&TfVerbes::btOe, "btOe", 248, &TfVerbes::btOeClick},
-      {&TfVerbes::btUe, "btUe", 304, &TfVerbes::btUeClick},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, TAccent::Aigu, &TfVerbes::btAccAiguClick},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, TAccent::Grave, &TfVerbes::btAccGraveClick},
+      {&TfVerbes::btTrema, "btTrema", 128, TAccent::Trema, &TfVerbes::btTremaClick},
+      {&TfVerbes::btAe, "btAe", 192, TAccent::AUmlaut, &TfVerbes::btAeClick},
+      {&TfVerbes::btOe, "btOe", 248, TAccent::OUmlaut, &TfVerbes::btOeClick},
+      {&TfVerbes::btUe, "btUe", 304, TAccent::UUmlaut, &TfVerbes::btUeClick},
   };
-  static_assert(std::size(items) == kAccentKeys.size());
-  for (std::size_t i = 0; i < kAccentKeys.size(); ++i) {
-    const Item& item = items[i];
-    const QString letter = QString::fromUtf8(kAccentKeys[i].letter);
-    const QString key = AccentKeyText(kAccentKeys[i].digit);
+  for (const Item& item : items) {
+    const QString letter = QString::fromUtf8(AccentKey(item.accent).letter);
+    const QString key = AccentKeyText(AccentKey(item.accent).digit);
     auto* button = new QPushButton(letter, client);
     button->setObjectName(QString::fromUtf8(item.name));
     button->setGeometry(item.left, 320, 31, 31);
@@ -465,25 +463,22 @@ void TfVerbes::drawQuestion() {
 
   if (!drawn.Question) return;  // the exercise was not ready for a question
 
-  setQuestionCaption(FromUtf8(QuestionCaption(exercise_.QuestionNo, exercise_.QuestionsTotal)));
+  // What is shown and what is spoken come from the same texts.
+  const bool hideInfinitive = mSettingsInfHide->isChecked();
+  const TQuestionTexts texts = QuestionTexts(Verbs, *drawn.Question, exercise_.QuestionNo,
+                                             exercise_.QuestionsTotal, hideInfinitive);
+  setQuestionCaption(FromUtf8(texts.Caption));
   if (!listPixels_.count(edVerb)) fitFieldsToTheList();
-  const TQuestion& question = *drawn.Question;
-  const TVerb& verb = Verbs[question.VerbIndex];
-  if (!mSettingsInfHide->isChecked()) {
-    showListText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
-  }
-  showListText(edVerbGe, FromUtf8(verb.German));
-  showListText(edVerbFr, FromUtf8(verb.French));
-  showListText(edConj, FromUtf8(PersonCaption(question)));
+  if (!hideInfinitive) showListText(edVerb, FromUtf8(texts.Infinitive));
+  showListText(edVerbGe, FromUtf8(texts.German));
+  showListText(edVerbFr, FromUtf8(texts.French));
+  showListText(edConj, FromUtf8(texts.Person));
   edAnswer->clear();
   edAnswer->setFocus();
   SetFittedText(edEval, QString());
   showExerciseState();
   // After the focus has moved, so that the screen reader says the question last.
-  announcer_->Announce(
-      FromUtf8(SpokenQuestion(laQuestion->text().toStdString(), edVerb->text().toStdString(),
-                              edVerbGe->text().toStdString(), edVerbFr->text().toStdString(),
-                              edConj->text().toStdString())));
+  announcer_->Announce(FromUtf8(SpokenQuestion(texts)));
 }
 
 void TfVerbes::evaluateAnswer() {
@@ -577,25 +572,25 @@ void TfVerbes::mHelpAboutClick() {
   }
 }
 
-void TfVerbes::appendLetter(const char* letter) {
-  edAnswer->setText(edAnswer->text() + QString::fromUtf8(letter));
+void TfVerbes::appendLetter(TAccent accent) {
+  edAnswer->setText(edAnswer->text() + QString::fromUtf8(AccentKey(accent).letter));
 }
 
 void TfVerbes::btAccAiguClick() {
-  appendLetter("é");
+  appendLetter(TAccent::Aigu);
 }
 void TfVerbes::btAccGraveClick() {
-  appendLetter("è");
+  appendLetter(TAccent::Grave);
 }
 void TfVerbes::btTremaClick() {
-  appendLetter("ë");
+  appendLetter(TAccent::Trema);
 }
 void TfVerbes::btAeClick() {
-  appendLetter("ä");
+  appendLetter(TAccent::AUmlaut);
 }
 void TfVerbes::btOeClick() {
-  appendLetter("ö");
+  appendLetter(TAccent::OUmlaut);
 }
 void TfVerbes::btUeClick() {
-  appendLetter("ü");
+  appendLetter(TAccent::UUmlaut);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "accentkeys.h"
 #include "analysis.h"
 #include "exercise.h"
 #include "irregulars.h"
@@ -74,7 +75,7 @@ class TfVerbes : public QMainWindow {
   void drawQuestion();
   void evaluateAnswer();
   void showExerciseState();
-  void appendLetter(const char* letter);
+  void appendLetter(TAccent accent);
   void setQuestionCaption(const QString& caption);
   void fitFieldsToTheList();
   void fitVerdictToTheList();

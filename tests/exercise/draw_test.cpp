@@ -278,7 +278,9 @@ TEST(QuestionTexts, SpokenAsTheWindowShowsThem) {
        "Fro 2 / 20. Verb: wien? Däitsch: wer? Franséisch: qui ? 3. Persoun singulier (m)!"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SpokenQuestion("Fro 2 / 20", c.infinitive, c.german, c.french, c.person), c.want);
+    const TQuestionTexts texts{"Fro 2 / 20", std::string(c.infinitive), std::string(c.german),
+                               std::string(c.french), std::string(c.person)};
+    EXPECT_EQ(SpokenQuestion(texts), c.want);
   }
   EXPECT_EQ(SpokenEvaluation("Richteg!", 60), "Richteg! Punkten: 60.");
   EXPECT_EQ(SpokenEvaluation("Falsch! Richteg = du verdéngs", 0),

@@ -230,11 +230,6 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
   AnnouncementRecorder recorder(&p.main());
   const std::vector<QString>& notifications = recorder.texts;
   auto text = [&p](const char* field) { return p.text(field).toStdString(); };
-  auto question = [&] {
-    return QString::fromStdString(SpokenQuestion(p.label("laQuestion")->text().toStdString(),
-                                                 text("edVerb"), text("edVerbGe"), text("edVerbFr"),
-                                                 text("edConj")));
-  };
 
   // "spillen", plural, person 1: answered right; then "reenen", impersonal: answered wrong.
   p.random.script({0, 1, 0, 1});
@@ -243,7 +238,6 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
   QCOMPARE(notifications.back(),
            QStringLiteral("Fro 1 / 20. Verb: spillen. Däitsch: spielen. Franséisch: jouer. 1. "
                           "Persoun pluriel."));
-  QCOMPARE(notifications.back(), question());
   // The focus stays in the answer field, where the question leaves it.
   QCOMPARE(QApplication::focusWidget(), p.field("edAnswer"));
   p.answerWith(QStringLiteral("mir spillen"));
@@ -252,8 +246,13 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
            QString::fromStdString(SpokenEvaluation(text("edEval"), p.text("edSuccess").toInt())));
 
   p.clickQuestion();
-  QCOMPARE(notifications.back(), question());
-  QVERIFY(notifications.back().endsWith(QStringLiteral("3. Persoun singulier (n).")));
+  QCOMPARE(notifications.back(),
+           QStringLiteral("Fro 2 / 20. Verb: reenen. Däitsch: regnen. Franséisch: pleuvoir. 3. "
+                          "Persoun singulier (n)."));
+  // What is heard is what is shown.
+  QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro 2 / 20"));
+  QCOMPARE(p.text("edVerb"), QStringLiteral("reenen"));
+  QCOMPARE(p.text("edConj"), QStringLiteral("3. Persoun singulier (n)"));
   p.answerWith(QStringLiteral("et reent"));
   QCOMPARE(notifications.back(), QStringLiteral("Falsch! Richteg = ët reent. Punkten: 30."));
   QCOMPARE(notifications.size(), 4u);

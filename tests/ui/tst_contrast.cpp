@@ -16,6 +16,7 @@
 #include "look.h"
 #include "support/palettes.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Pair {
 
 }  // namespace
 
-class TestContrast : public QObject {
+class TestContrast : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -43,12 +44,10 @@ void TestContrast::textsReadable_data() {
 
 void TestContrast::textsReadable() {
   QFETCH(QPalette, palette);
-  const QPalette previous = QApplication::palette();
-  QApplication::setPalette(palette);
+  restartUnder(palette);
   std::vector<Pair> pairs;
   {
-    Program p;
-    p.main().show();
+    Program& p = program();
     auto field = [&](const char* name) {
       QLineEdit* shown = p.field(name);
       pairs.push_back({QString::fromUtf8(name), shown->palette().color(QPalette::Text),
@@ -112,7 +111,6 @@ void TestContrast::textsReadable() {
     auto* cross = about->findChild<QToolButton*>("btClose");
     pairs.push_back({"pnAbout btClose", cross->palette().color(QPalette::ButtonText), notice});
   }
-  QApplication::setPalette(previous);
 
   for (const Pair& pair : pairs) {
     const double contrast = ContrastRatio(pair.text, pair.background);

@@ -18,6 +18,7 @@
 #include "look.h"
 #include "support/palettes.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void CheckRing(QWidget* component, QWidget* away) {
 
 }  // namespace
 
-class TestFocusRing : public QObject {
+class TestFocusRing : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -130,11 +131,9 @@ void TestFocusRing::ringOnEveryFocus_data() {
 
 void TestFocusRing::ringOnEveryFocus() {
   QFETCH(QPalette, palette);
-  const QPalette previous = QApplication::palette();
-  QApplication::setPalette(palette);
+  restartUnder(palette);
+  Program& p = program();
   {
-    Program p;
-    p.main().show();
     p.random.script({0, 1, 0});
     p.clickQuestion();
     p.field("edAnswer")->setText(QStringLiteral("mir spillen"));
@@ -160,7 +159,6 @@ void TestFocusRing::ringOnEveryFocus() {
     CheckRing(closeHelp, text);
     CheckRing(text, closeHelp);
   }
-  QApplication::setPalette(previous);
 }
 
 QTEST_MAIN(TestFocusRing)
