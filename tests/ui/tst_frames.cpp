@@ -1,6 +1,7 @@
 // Every framed component shows its whole frame, on all four sides, at the scale factor of the run
 // (see CMakeLists.txt: 1, 1.5 and 2): at a fractional scale a component's content can cover the
-// last row or column of its frame.
+// last row or column of its frame. Where the window draws the frame, nothing of the window shows
+// between it and the component.
 #include <QAction>
 #include <QFrame>
 #include <QImage>
