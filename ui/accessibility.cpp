@@ -164,19 +164,41 @@ void ReportCheckItems(QMenu* menu) {
   menu->setProperty(kCheckItemsProperty, true);
 }
 
+namespace {
+
+// How an announcement reaches the screen reader, chosen here for the Qt the program is built with.
+// Qt 6.8 has an event for it. Before (Qt 6.4 to 6.7) the announcer stands in as a notification:
+// one pixel in the corner, drawn with nothing, shown with the text as its name; it must exist on
+// the screen to be shown, and a screen reader speaks a notification when it is shown.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void PrepareAnnouncer(QWidget*) {}
+void HandOver(QWidget* announcer, const QString& text) {
+  QAccessibleAnnouncementEvent event(announcer, text);
+  QAccessible::updateAccessibility(&event);
+}
+#else
+void PrepareAnnouncer(QWidget* announcer) {
+  SetAccessibleRole(announcer, QAccessible::Notification);
+}
+void HandOver(QWidget* announcer, const QString&) {
+  announcer->hide();
+  announcer->show();
+}
+#endif
+
+}  // namespace
+
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
-  SetAccessibleRole(this, QAccessible::Notification);
+  PrepareAnnouncer(this);
   setObjectName(QStringLiteral("announcer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  // One pixel in the corner, drawn with nothing: it must exist on the screen to be shown, and a
-  // screen reader speaks a notification when it is shown.
   setGeometry(0, 0, 1, 1);
   hide();
 }
 
 void TAnnouncer::Announce(const QString& text) {
-  hide();
   setAccessibleName(text);
-  show();
+  HandOver(this, text);
+  emit announced(text);
 }

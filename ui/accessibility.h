@@ -19,7 +19,8 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 void ReportCheckItems(QMenu* menu);
 
 // An announcement line that only a screen reader perceives. Each Announce hands the text to the
-// screen reader as a notification, spoken at once, wherever the focus is; nothing is drawn.
+// screen reader as an announcement (with Qt 6.8) or a notification (before), spoken at once,
+// wherever the focus is; nothing is drawn. The last text is also the announcer's accessible name.
 class TAnnouncer : public QWidget {
   Q_OBJECT
 
@@ -28,4 +29,8 @@ class TAnnouncer : public QWidget {
 
   // Hands `text` to the screen reader, even when it is the same as the last one.
   void Announce(const QString& text);
+
+ signals:
+  // Each text as it is handed over.
+  void announced(const QString& text);
 };

@@ -35,6 +35,10 @@ const QString kAntwert = QStringLiteral("Äntwert");
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
 
+// A component of the window, for the tables that create them.
+template <typename Component>
+using MemberOf = Component* TfVerbes::*;
+
 QColor BandColour(TPointsColour colour) {
   switch (colour) {
     case TPointsColour::Lime:
@@ -102,7 +106,7 @@ void TfVerbes::SetSecondaryWindows(TfConj& conj, TfHelp& help) {
 
 void TfVerbes::createLabels() {
   struct Item {
-    QLabel* TfVerbes::*member;
+    MemberOf<QLabel> member;
     const char* name;
     const char* caption;
     int left, top;
@@ -132,7 +136,7 @@ void TfVerbes::createLabels() {
 void TfVerbes::createFields() {
   enum class Look { Silver, WindowColour, Default, Cream, CreamRight };
   struct Item {
-    QLineEdit* TfVerbes::*member;
+    MemberOf<QLineEdit> member;
     const char* name;
     QRect place;
     Look look;
@@ -191,7 +195,7 @@ void TfVerbes::createButtons() {
   connectHandler(btQuestion, &QPushButton::clicked, &TfVerbes::btQuestionClick);
 
   struct Item {
-    QPushButton* TfVerbes::*member;
+    MemberOf<QPushButton> member;
     const char* name;
     int left;
     void (TfVerbes::*handler)();

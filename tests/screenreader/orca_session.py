@@ -105,12 +105,20 @@ class Speech:
         return self.all()[self.start:]
 
     def wait_for(self, wanted, timeout=SPEECH_TIMEOUT):
-        """Waits until everything in `wanted` has been said since the mark; gives the seconds it
-        took, or None. Keys pressed are said too ("space"); they are left out of the step."""
+        """Waits until everything in `wanted` has been said since the mark: each text somewhere,
+        each pattern within one utterance. Gives the seconds it took, or None. Keys pressed are
+        said too ("space"); they are left out of the step."""
         began = time.monotonic()
+
+        def heard(w, utterances, said):
+            if isinstance(w, re.Pattern):
+                return any(w.search(u) for u in utterances)
+            return normal(w) in said
+
         while True:
-            said = " ".join(self.since_mark())
-            if all(normal(w) in said for w in wanted):
+            utterances = self.since_mark()
+            said = " ".join(utterances)
+            if all(heard(w, utterances, said) for w in wanted):
                 return time.monotonic() - began
             if time.monotonic() - began > timeout:
                 return None
@@ -296,6 +304,13 @@ def answer(speech, program, text):
     return verdict
 
 
+def check_item(name, checked):
+    """A check item of a menu heard with its state, whatever words the screen reader uses for
+    its role between the two."""
+    state = r"(?<!not )checked" if checked else r"not checked"
+    return re.compile(re.escape(name) + r"\b.*\b" + state + r"\b")
+
+
 def menu(speech, path, title):
     """Reaches a menu item with Alt and the arrow keys; each menu and item must be heard."""
     speech.mark()
@@ -303,7 +318,8 @@ def menu(speech, path, title):
     for name, heard in path:
         key(name)
         if heard:
-            check(speech.wait_for([heard]) is not None, f"{heard!r} is heard in the menu")
+            check(speech.wait_for([heard]) is not None,
+                  f"{getattr(heard, 'pattern', heard)!r} is heard in the menu")
     speech.show_step(title)
 
 
@@ -407,7 +423,8 @@ def run(args):
             said = open(orca_output, errors="replace").read().strip()
             raise RuntimeError("Orca did not start" + (f": {said}" if said else ""))
         focus_window(MAIN_TITLE)
-        check(speech.wait_for([MAIN_TITLE, "Fro push button"]) is not None,
+        fro = program.find(pyatspi.ROLE_PUSH_BUTTON, "Fro").name
+        check(speech.wait_for([MAIN_TITLE, fro]) is not None,
               "Orca reads the main window and its button \"Fro\"")
         speech.show_step("the main window gets the focus")
 
@@ -437,12 +454,12 @@ def run(args):
 
         # The infinitive hidden: the translations and the person are heard.
         menu(speech, [("Right", "Astellungen"), ("Down", "Zuel vun de Froen ..."),
-                      ("Down", "Punkten op 100 check box not checked"),
-                      ("Down", "Infinitiv verstoppen check box not checked")],
+                      ("Down", check_item("Punkten op 100", False)),
+                      ("Down", check_item("Infinitiv verstoppen", False))],
              "the settings menu, to hide the infinitive")
         key("Return")
         menu(speech, [("Right", "Astellungen"), ("Down", None), ("Down", None),
-                      ("Down", "Infinitiv verstoppen check box checked")],
+                      ("Down", check_item("Infinitiv verstoppen", True))],
              "the settings menu again")
         key("Escape", "Escape")
         focus_window(MAIN_TITLE)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "accessibility.h"
 #include "conj1.h"
 #include "exercise.h"
 #include "help.h"
@@ -31,22 +32,16 @@ QString Name(QObject* object) {
   return Accessible(object)->text(QAccessible::Name);
 }
 
-// What the screen reader is handed as notifications in `window`: a notification is spoken when it
-// is shown, so each showing of one, with its accessible name at that moment.
-class NotificationRecorder : public QObject {
+// What the window hands the screen reader as announcements, in order.
+class AnnouncementRecorder {
  public:
-  explicit NotificationRecorder(QWidget* window) {
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
-      if (Accessible(widget)->role() == QAccessible::Notification) widget->installEventFilter(this);
-    }
+  explicit AnnouncementRecorder(QWidget* window) {
+    auto* announcer = window->findChild<TAnnouncer*>();
+    if (announcer == nullptr) qFatal("no announcer");
+    QObject::connect(announcer, &TAnnouncer::announced,
+                     [this](const QString& text) { texts.push_back(text); });
   }
   std::vector<QString> texts;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) texts.push_back(Name(watched));
-    return false;
-  }
 };
 
 }  // namespace
@@ -229,7 +224,7 @@ void TestAccessibility::gridTitlesAreItsHeaders() {
 
 void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
   Program& p = program();
-  NotificationRecorder recorder(&p.main());
+  AnnouncementRecorder recorder(&p.main());
   const std::vector<QString>& notifications = recorder.texts;
   auto text = [&p](const char* field) { return p.text(field).toStdString(); };
   auto question = [&] {
@@ -263,7 +258,7 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
 
 void TestAccessibility::hiddenInfinitiveIsNotAnnounced() {
   Program& p = program();
-  NotificationRecorder recorder(&p.main());
+  AnnouncementRecorder recorder(&p.main());
   p.item("mSettingsInfHide")->trigger();
   p.random.script({0, 0, 2, 1});
   p.clickQuestion();
