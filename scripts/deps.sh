@@ -14,26 +14,9 @@ case "${1:-}" in
   *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
 
-# The one place where the release decides a name: a line "name@codename=other" means "other" on
-# that release (VERSION_CODENAME of /etc/os-release: bookworm, trixie), "name" everywhere else.
-release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-package_name() {
-  local line=$1 name=${1%%@*} choice
-  while [[ "$line" == *@* ]]; do
-    line=${line#*@}
-    choice=${line%%@*}
-    if [[ "${choice%%=*}" == "$release" ]]; then
-      echo "${choice#*=}"
-      return
-    fi
-  done
-  echo "$name"
-}
-
 missing=()
-while read -r line; do
-  [[ -z "$line" || "$line" == \#* ]] && continue
-  pkg=$(package_name "$line")
+while read -r pkg; do
+  [[ -z "$pkg" || "$pkg" == \#* ]] && continue
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
