@@ -70,7 +70,8 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(QStringLiteral("pnAbout"));
   setWindowTitle(QStringLiteral("Iwwer Tarvelon."));
-  setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
+  // No description: a screen reader reads the notice's text when it opens; Orca 48 reads a
+  // window's description in place of its labels.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(NoticeWidth, NoticeHeight);
 

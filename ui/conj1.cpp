@@ -42,7 +42,8 @@ TfConj::TfConj(QWidget* parent)
   SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(QStringLiteral("fConj"));
   setWindowTitle(ProgramCaption());
-  setAccessibleDescription(QStringLiteral("Den Indikativ Präsens vun engem Verb"));
+  // No description: a screen reader reads the window's labels, the title with its verb, when the
+  // window opens; Orca 48 reads a window's description in their place.
   // Only the main window ends the program when it closes.
   setAttribute(Qt::WA_QuitOnClose, false);
   move(486, 330);
@@ -226,6 +227,23 @@ void TfConj::reportCurrentCell() {
   QAccessible::updateAccessibility(&focus);
 }
 
+void TfConj::reportFormsChanged() {
+  // Qt 6.4 to 6.8: the grid tells a screen reader nothing when the text of a cell changes, and a
+  // screen reader that keeps the names it was told would read the forms of an earlier verb.
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(sgConj);
+  QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
+  if (table == nullptr) return;
+  for (int row = 0; row < GridRows - 1; ++row) {
+    for (int column = 0; column < GridColumns - 1; ++column) {
+      if (QAccessibleInterface* item = table->cellAt(row, column)) {
+        QAccessibleEvent renamed(item, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+      }
+    }
+  }
+}
+
 void TfConj::ClearDetails() {
   edVerbDetails->clear();
 }
@@ -252,6 +270,7 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   for (int i = 0; i < 6; ++i) {
     cell(1 + i / 3, 1 + i % 3)->setText(QString::fromStdString(forms[static_cast<std::size_t>(i)]));
   }
+  reportFormsChanged();
   fitTexts();
 
   // Every showing starts at the first tab stop, the close button, and the grid at its first form.

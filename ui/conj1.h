@@ -48,6 +48,8 @@ class TfConj : public QWidget {
   void fitTexts();
   void startAtFirstForm();
   void reportCurrentCell();
+  // Tells a screen reader that the forms in the grid have new texts.
+  void reportFormsChanged();
 
   QString title_ = QStringLiteral("Indikativ Präsens ");  // whole, as the title shows it or cuts it
   QRect gridPlace_, detailsPlace_;  // with their frames, which the window draws

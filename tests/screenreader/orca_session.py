@@ -323,7 +323,7 @@ def menu(speech, path, title):
     speech.show_step(title)
 
 
-def read_conjugation(speech, program, typed):
+def read_conjugation(speech, program, typed, earlier_forms=()):
     speech.mark()
     type_text(typed)
     key("Return")
@@ -342,6 +342,10 @@ def read_conjugation(speech, program, typed):
     # Into the grid, then through its six cells with the arrow keys.
     grid = program.find(pyatspi.ROLE_TABLE, "Konjugatiounstabell", dialog)
     table = grid.queryTable()
+    forms = {table.getAccessibleAt(row, column).name for row in range(3) for column in range(2)}
+    # What the window showed before must not be heard: only its forms that this verb shares.
+    stale = [form for form in earlier_forms if form not in forms]
+    heard_in_grid = []
     speech.mark()
     key("Tab")
     visits = [(0, 0, None), (1, 0, "Down"), (2, 0, "Down"), (2, 1, "Right"), (1, 1, "Up"),
@@ -355,7 +359,12 @@ def read_conjugation(speech, program, typed):
         number = table.getColumnHeader(column).name
         took = speech.wait_for([form, person, number])
         speech.show_step(f"{step or 'Tab'} in the grid")
+        heard_in_grid.extend(speech.since_mark())
         check(took is not None, f"{form!r} is heard with {person!r} and {number!r}")
+
+    said = " ".join(heard_in_grid)
+    check(not any(re.search(r"\b" + re.escape(form) + r"(?!\w)", said) for form in stale),
+          "no form of the verb shown before is heard in the grid")
 
     # Into the explanation, then line by line with the down arrow.
     memo = program.find(pyatspi.ROLE_TEXT, "Erklärung", dialog)
@@ -379,7 +388,7 @@ def read_conjugation(speech, program, typed):
     joined = normal(" ".join(u for u in heard if u not in told))
     for line in lines:
         check(normal(line) in joined, f"the explanation line is heard: {line!r}")
-    return lines
+    return lines, forms
 
 
 def close_conjugation(program):
@@ -484,6 +493,7 @@ def run(args):
         focus_window(MAIN_TITLE)
 
         # The conjugation window: a listed verb, then "sech " and a verb the list does not hold.
+        forms = set()
         for typed in ("léieren", "sech fléiwen"):
             menu(speech, [("Down", "Neien Exercice"), ("Down", "Konjugatioun")],
                  "the exercise menu, for a conjugation")
@@ -492,7 +502,7 @@ def run(args):
             took = speech.wait_for(["Indikativ Präsens vu wellechem Verb"])
             speech.show_step("Return on \"Konjugatioun\"")
             check(took is not None, "the input box's prompt is heard")
-            lines = read_conjugation(speech, program, typed)
+            lines, forms = read_conjugation(speech, program, typed, forms)
             check(len(lines) == (1 if typed == "léieren" else 3),
                   f"{len(lines)} explanation lines for {typed!r}")
             close_conjugation(program)
