@@ -124,7 +124,7 @@ void TpnAbout::Open() {
 
   raise();
   // Asked of the window itself: activateWindow() asks nothing while the main window, the notice's
-  // parent, is active, and the notice counts as active with it.
+  // parent, is active, and the notice counts as active with it. Qt 6.4 to 6.8.
   if (QWindow* window = windowHandle()) window->requestActivate();
   btClose->setFocus();
 }

@@ -14,8 +14,8 @@ class QMenu;
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 // Reports the checkable items of `menu` as check boxes with their state, so that a screen reader
-// says "not checked" as well as "checked". Qt 6.4 reports a checkable menu item as a plain one and
-// passes on its check mark only when it is set. Call it before the menu is first shown.
+// says "not checked" as well as "checked". Qt 6.4 to 6.8 report a checkable menu item as a plain
+// one and pass on its check mark only when it is set. Call it before the menu is first shown.
 void ReportCheckItems(QMenu* menu);
 
 // An announcement line that only a screen reader perceives. Each Announce hands the text to the

@@ -200,6 +200,7 @@ void TfConj::fitTexts() {
 void TfConj::startAtFirstForm() {
   // Quietly: the grid reports every change of its current cell as a move of the focus, also while
   // it does not have the focus, and a screen reader would follow it into a hidden window.
+  // Qt 6.4 to 6.8.
   const QSignalBlocker quiet(sgConj->selectionModel());
   sgConj->selectionModel()->setCurrentIndex(sgConj->model()->index(0, 0),
                                             QItemSelectionModel::NoUpdate);
@@ -210,6 +211,7 @@ bool TfConj::eventFilter(QObject* watched, QEvent* event) {
   if (watched == sgConj && event->type() == QEvent::FocusIn) {
     // The grid reports its own focus after the focus of its current cell, so a screen reader
     // would stop at "table"; the cell is reported again once the grid's report is out.
+    // Qt 6.4 to 6.8.
     QMetaObject::invokeMethod(this, &TfConj::reportCurrentCell, Qt::QueuedConnection);
   }
   return QWidget::eventFilter(watched, event);
