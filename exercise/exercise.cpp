@@ -174,15 +174,22 @@ std::string PersonCaption(const TQuestion& question) {
   return text;
 }
 
-std::string SpokenQuestion(std::string_view caption, std::string_view infinitive,
-                           std::string_view german, std::string_view french,
-                           std::string_view person) {
+TQuestionTexts QuestionTexts(const TVerbs& verbs, const TQuestion& question,
+                             std::int32_t questionNo, std::int32_t questionsTotal,
+                             bool hideInfinitive) {
+  const TVerb& verb = verbs[question.VerbIndex];
+  return {QuestionCaption(questionNo, questionsTotal),
+          hideInfinitive ? std::string() : FormatInfinitive(verb.Verb, verb.Usage), verb.German,
+          verb.French, PersonCaption(question)};
+}
+
+std::string SpokenQuestion(const TQuestionTexts& texts) {
   std::string spoken;
-  AppendSentence(spoken, "", caption);
-  AppendSentence(spoken, "Verb: ", infinitive);
-  AppendSentence(spoken, "Däitsch: ", german);
-  AppendSentence(spoken, "Franséisch: ", french);
-  AppendSentence(spoken, "", person);
+  AppendSentence(spoken, "", texts.Caption);
+  AppendSentence(spoken, "Verb: ", texts.Infinitive);
+  AppendSentence(spoken, "Däitsch: ", texts.German);
+  AppendSentence(spoken, "Franséisch: ", texts.French);
+  AppendSentence(spoken, "", texts.Person);
   return spoken;
 }
 

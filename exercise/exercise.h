@@ -102,13 +102,25 @@ std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal
 // "1. Persoun pluriel", "3. Persoun singulier (f)".
 std::string PersonCaption(const TQuestion& question);
 
+// What the window shows of a drawn question, from top to bottom.
+struct TQuestionTexts {
+  std::string Caption;     // "Fro 2 / 20"
+  std::string Infinitive;  // "spillen", "sech ausdinn"; empty while the infinitive is hidden
+  std::string German;
+  std::string French;
+  std::string Person;  // "1. Persoun pluriel"
+};
+
+// The texts of `question` of `verbs`, number `questionNo` of `questionsTotal`.
+TQuestionTexts QuestionTexts(const TVerbs& verbs, const TQuestion& question,
+                             std::int32_t questionNo, std::int32_t questionsTotal,
+                             bool hideInfinitive);
+
 // What a screen reader says once a question is drawn: what the window shows of it, from top to
 // bottom, each text after the label that names it: "Fro 2 / 20. Verb: spillen. Däitsch: spielen.
 // Franséisch: jouer. 1. Persoun pluriel." An empty text is left out with its label, as the
 // infinitive is while it is hidden.
-std::string SpokenQuestion(std::string_view caption, std::string_view infinitive,
-                           std::string_view german, std::string_view french,
-                           std::string_view person);
+std::string SpokenQuestion(const TQuestionTexts& texts);
 
 // What a screen reader says once an answer is judged: the verdict as shown, then the points:
 // "Richteg! Punkten: 60.", "Falsch! Richteg = du verdéngs. Punkten: 0."

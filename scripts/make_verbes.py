@@ -51,14 +51,17 @@ PREFERRED = {("doen", 0): "dinn", ("doen", 3): "dinn", ("doen", 5): "dinn",
 # Forms that the dictionary knows but does not generate (checked by analysing them).
 EXTRA = {("sinn", 1): "bass", ("sinn", 2): "ass", ("iessen", 1): "ëss", ("iessen", 2): "ësst"}
 # Forms that the dictionary lacks or files wrongly; each one is in tests/data/allowlist.txt with
-# its reason. (verb, person index) -> form.
+# its reason, but for the second person plural of a verb whose stem ends in t, which the dictionary
+# files as the third person plural for every such verb (the data test knows that slip).
+# (verb, person index) -> form.
 FORCED = {("loossen", 1): "léiss", ("loossen", 2): "léisst", ("wäerten", 0): "wäert",
           ("wäerten", 4): "wäert",
           ("brauchen", 2): "brauch", ("kaschten", 4): "kascht", ("fäerten", 4): "fäert",
           ("mussen", 0): "muss", ("mussen", 2): "muss", ("dierfen", 0): "däerf",
           ("dierfen", 1): "däerfs", ("dierfen", 2): "däerf",
           ("ver-loossen", 1): "léiss", ("ver-loossen", 2): "léisst", ("leeschten", 4): "leescht",
-          ("houschten", 4): "houscht", ("ënner-riichten", 4): "riicht"}
+          ("houschten", 4): "houscht", ("ënner-riichten", 4): "riicht",
+          ("lëften", 4): "lëft", ("be-deiten", 4): "deit"}
 
 
 class Hunspell:

@@ -55,11 +55,15 @@ QString AboutText(const QString& version, const QDate& released) {
   static const char* const months[] = {"Januar",    "Februar", "Mäerz",    "Abrëll",
                                        "Mee",       "Juni",    "Juli",     "August",
                                        "September", "Oktober", "November", "Dezember"};
-  const QString month =
-      released.isValid() ? QString::fromUtf8(months[released.month() - 1]) : QString();
-  return QStringLiteral("Tarvelon ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de ") +
-         QStringLiteral("lëtzebuergesche Verben am Indikativ Präsens generéiert.\r\r") +
-         QStringLiteral("Versioun %1 vum %2 %3").arg(version, month).arg(released.year());
+  QString line = QStringLiteral("Versioun %1").arg(version);
+  // Without a release date that it can read, the line gives the version alone.
+  if (released.isValid()) {
+    line += QStringLiteral(" vum %1 %2")
+                .arg(QString::fromUtf8(months[released.month() - 1]))
+                .arg(released.year());
+  }
+  return QStringLiteral("Tarvelon ass e Programm, deen Exercicen iwwert d'Konjugatioun vun de ") +
+         QStringLiteral("lëtzebuergesche Verben am Indikativ Präsens generéiert.\r\r") + line;
 }
 
 QDate ReleaseDate() {

@@ -10,7 +10,7 @@ class QToolButton;
 
 // The About text for `version`, released on `released`: the program's purpose, and after an empty
 // line (two carriage returns) the version and the month of its release, "Versioun 1.1 vum
-// Dezember 2026".
+// Dezember 2026", or the version alone, "Versioun 1.1", when `released` is not a valid date.
 QString AboutText(const QString& version, const QDate& released);
 
 // The day this version was released.

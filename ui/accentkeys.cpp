@@ -40,6 +40,8 @@ bool TAccentKeys::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     return true;
   }
-  field->insert(QString::fromUtf8(letter));
+  const QString typed = QString::fromUtf8(letter);
+  field->insert(typed);
+  emit letterTyped(typed);
   return true;
 }

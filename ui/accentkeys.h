@@ -7,15 +7,22 @@
 #include <QString>
 #include <array>
 
+// The accented letters, in the order of the accent buttons, left to right.
+enum class TAccent { Aigu, Grave, Trema, AUmlaut, OUmlaut, UUmlaut };
+
 // One accented letter and the digit that types it with Alt.
 struct TAccentKey {
   const char* letter;  // UTF-8, two bytes
   int digit;
 };
 
-// In the order of the accent buttons, left to right.
+// By TAccent: the one place where the letters are written.
 inline constexpr std::array<TAccentKey, 6> kAccentKeys{
     {{"é", 1}, {"è", 2}, {"ë", 3}, {"ä", 4}, {"ö", 5}, {"ü", 6}}};
+
+constexpr const TAccentKey& AccentKey(TAccent accent) {
+  return kAccentKeys[static_cast<std::size_t>(accent)];
+}
 
 // "Alt+1", as the desktop writes the key.
 QString AccentKeyText(int digit);
@@ -27,6 +34,10 @@ class TAccentKeys : public QObject {
 
  public:
   using QObject::QObject;
+
+ signals:
+  // A letter was typed: a screen reader hears the digit's key, not the letter, so it is told.
+  void letterTyped(const QString& letter);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,9 +2,12 @@
 
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
+
+#include "linefield.h"
 
 namespace {
 
@@ -135,6 +138,7 @@ QAccessibleInterface* ProgramAccessibleFactory(const QString&, QObject* object) 
   }
   if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  if (auto* field = qobject_cast<QLineEdit*>(widget)) return new TAccessibleLineField(field);
   if (auto* menu = qobject_cast<QMenu*>(widget); menu != nullptr && ReportsCheckItems(menu)) {
     return new TAccessibleMenu(menu);
   }
@@ -143,8 +147,10 @@ QAccessibleInterface* ProgramAccessibleFactory(const QString&, QObject* object) 
   return nullptr;
 }
 
+}  // namespace
+
 // Qt asks the factories installed last first, so this one is asked before Qt's own.
-void InstallFactory() {
+void InstallAccessibleInterfaces() {
   static const bool installed = [] {
     QAccessible::installFactory(ProgramAccessibleFactory);
     return true;
@@ -152,15 +158,13 @@ void InstallFactory() {
   (void)installed;
 }
 
-}  // namespace
-
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
-  InstallFactory();
+  InstallAccessibleInterfaces();
   widget->setProperty(kRoleProperty, QVariant::fromValue(role));
 }
 
 void ReportCheckItems(QMenu* menu) {
-  InstallFactory();
+  InstallAccessibleInterfaces();
   menu->setProperty(kCheckItemsProperty, true);
 }
 

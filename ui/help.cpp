@@ -97,7 +97,7 @@ void TfHelp::showEvent(QShowEvent* event) {
   // them, and many a run never opens the help.
   if (Memo1->document()->isEmpty()) {
     Memo1->setFont(HelpFont());
-    Memo1->setPlainText(HelpLines().join(QLatin1Char('\n')));
+    Memo1->setPlainText(HelpLines(verbCount_).join(QLatin1Char('\n')));
   }
   // The scale may have changed with the screen.
   layOut();
@@ -111,6 +111,14 @@ void TfHelp::layOut() {
   textPlace_ = QRect(11, 10, width() - 22, height() - 72);
   PlaceFramed(Memo1, textPlace_);
   btClose->move(width() - 11 - btClose->width(), height() - 10 - btClose->height());
+}
+
+void TfHelp::SetVerbCount(std::size_t verbCount) {
+  verbCount_ = verbCount;
+  // A text already shown is written again with the new number.
+  if (!Memo1->document()->isEmpty()) {
+    Memo1->setPlainText(HelpLines(verbCount_).join(QLatin1Char('\n')));
+  }
 }
 
 void TfHelp::btCloseClick() {

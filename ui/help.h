@@ -3,12 +3,14 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <cstddef>
 
 class QPlainTextEdit;
 class QPushButton;
 
-// The help text, one entry per line of the window; a paragraph is one line that the window wraps.
-QStringList HelpLines();
+// The help text for a list of `verbCount` verbs, one entry per line of the window; a paragraph is
+// one line that the window wraps.
+QStringList HelpLines(std::size_t verbCount);
 
 class TfHelp : public QWidget {
   Q_OBJECT
@@ -16,6 +18,9 @@ class TfHelp : public QWidget {
  public:
   // Created hidden; closing it only hides it.
   explicit TfHelp(QWidget* parent = nullptr);
+
+  // The number of verbs the text speaks of: the list's, which the main window read.
+  void SetVerbCount(std::size_t verbCount);
 
   void btCloseClick();
 
@@ -27,6 +32,7 @@ class TfHelp : public QWidget {
  private:
   void layOut();
 
+  std::size_t verbCount_ = 0;
   QRect textPlace_;  // with its frame, which the window draws
   QPlainTextEdit* Memo1 = nullptr;
   QPushButton* btClose = nullptr;

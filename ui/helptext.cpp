@@ -2,22 +2,23 @@
 // so that the lines match in a monospaced font.
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 #include "help.h"
 
 namespace {
 
 constexpr const char* HelpText[] = {
-    "\"Tarvelon\" ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
-    "Verben am Indikativ Präsens generéiert; d'Verbe ginn aus enger Lëscht vu 400 Verben "
+    "\"Tarvelon\" ass e Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
+    "Verben am Indikativ Präsens generéiert; d'Verbe ginn aus enger Lëscht mat %1 "
     "erausgesicht. De Programm kann och den Indikativ Präsens vun engem Verb affichéieren.",
     "",
     "====================",
     "= De Programm-Menü =",
     "====================",
     "",
-    "Menüpunkt \"Exercice\".",
-    "=====================",
+    "Menüspunkt \"Exercice\".",
+    "======================",
     "",
     "Neien Exercice:",
     "---------------",
@@ -33,8 +34,8 @@ constexpr const char* HelpText[] = {
     "-----------",
     "De Programm verloossen.",
     "",
-    "Menüpunkt \"Astellungen\".",
-    "========================",
+    "Menüspunkt \"Astellungen\".",
+    "=========================",
     "",
     "Zuel vun de Froen:",
     "------------------",
@@ -52,23 +53,23 @@ constexpr const char* HelpText[] = {
     "De lëtzebuergeschen Infinitiv gëtt net ugewisen, sou datt d'Verb och aus dem Franséischen "
     "oder aus dem Däitschen iwwersat muss ginn.",
     "",
-    "-éieren Froe wegloossen:",
-    "------------------------",
-    "Keng Froe mat Verben, déi op -éieren ende, stellen (déi sinn alleguer regelméisseg...).",
+    "-éieren Froen ewechloossen:",
+    "---------------------------",
+    "Keng Froe mat Verben, déi op -éieren ophalen, stellen (déi sinn alleguer reegelméisseg...).",
     "",
-    "Pluriel Froe wegloossen:",
-    "------------------------",
-    "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% regelméisseg).",
+    "Pluriel Froen ewechloossen:",
+    "---------------------------",
+    "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% reegelméisseg).",
     "",
-    "Mat Ausnahm vun der Zuel vun de Froe, kënnen d'Astellungen och während dem Exercice "
+    "Mat Ausnam vun der Zuel vun de Froe, kënnen d'Astellungen och wärend dem Exercice "
     "geännert ginn.",
     "",
-    "Menupunkt \"Hëllef\".",
-    "===================",
+    "Menüspunkt \"Hëllef\".",
+    "====================",
     "",
     "Hëllef:",
     "-------",
-    "Dëse Programm-Hëllefstext uweisen .",
+    "Dëse Programm-Hëllefstext uweisen.",
     "",
     "Iwwer:",
     "------",
@@ -98,13 +99,14 @@ constexpr const char* HelpText[] = {
     "===============================",
     "",
     "Ënner \"Exercice\", \"Konjugatioun\" weist de Programm den Indikativ Präsens vun engem Verb "
-    "un, dat Dir agitt (och hei ginn Alt+1 bis Alt+6 d'Buschtawen é, è, ë, ä, ö an ü). Fir déi 400 "
-    "Verben aus senger Lëscht ass d'Resultat richteg; bei engem "
+    "un, dat Dir agitt (och hei ginn Alt+1 bis Alt+6 d'Buschtawen é, è, ë, ä, ö an ü). Fir %2 aus "
+    "senger "
+    "Lëscht ass d'Resultat richteg; bei engem "
     "Verb, dat hien net kennt, probéiert hien et just, ouni Garantie, virun allem well sech "
     "d'Metaphonèse an der 2. an 3. Persoun singulier net viraussoe léisst.",
     "",
-    "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien "
-    "errechent:",
+    "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse ka, wat hien "
+    "ausrechent:",
     "",
     "1. Reegelméisseg Verben, d'Reegele vun der lëtzebuergescher Orthographie abegraff "
     "(\"dédoublement de la voyelle tonique\", \"dessonorisation de la consonne finale\"), gi "
@@ -112,7 +114,7 @@ constexpr const char* HelpText[] = {
     "erkannt ginn.",
     "",
     "2. En onreegelméissegt Verb, dat de Programm net kennt, gëtt als Präfix plus e bekannt Verb "
-    "ugesinn an nom Muster vun dësem Verb konjugéiert, zum Beispill \"unhunn\" wéi \"hunn\" oder "
+    "ugesinn an nom Muster vun dësem Verb konjugéiert, zum Beispill \"ophunn\" wéi \"hunn\" oder "
     "\"sech ausdinn\" wéi \"dinn\".",
     "",
     "3. Verbe mat Metaphonèse: wann d'Verb hannert dem Präfix bekannt ass, ass d'Form normalerweis "
@@ -133,8 +135,18 @@ constexpr const char* HelpText[] = {
 
 }  // namespace
 
-QStringList HelpLines() {
+QStringList HelpLines(std::size_t verbCount) {
+  // The list as the text counts it: "aus enger Lëscht mat 610 Verben", "Fir déi 610 Verben aus
+  // senger Lëscht". "mat" and "déi" keep the number clear of the n-rule.
+  const QString count = QString::number(verbCount);
+  const QString withVerbs = verbCount == 1 ? QStringLiteral("engem Verb") : count + " Verben";
+  const QString theVerbs =
+      verbCount == 1 ? QStringLiteral("dat eent Verb") : "déi " + count + " Verben";
   QStringList lines;
-  for (const char* line : HelpText) lines.append(QString::fromUtf8(line));
+  for (const char* text : HelpText) {
+    QString line = QString::fromUtf8(text);
+    line.replace(QLatin1String("%1"), withVerbs).replace(QLatin1String("%2"), theVerbs);
+    lines.append(line);
+  }
   return lines;
 }

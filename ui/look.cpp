@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,7 +33,105 @@ class TMenuBarStyle final : public QProxyStyle {
   }
 };
 
+// Marks a component whose frame its window draws (PlaceFramed).
+constexpr const char* kFramedByWindow = "tarvelonFramedByWindow";
+
+// The focus ring in place of the style's faint focus rectangle, and around a line field in focus.
+class TFocusStyle final : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_FrameFocusRect) {
+      // A button has its ring along its edge (drawControl).
+      if ((option->state & State_KeyboardFocusChange) &&
+          qobject_cast<const QAbstractButton*>(widget) == nullptr) {
+        DrawFocusRing(*painter, option->palette, option->rect);
+      }
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) {
+      DrawFocusRing(*painter, option->palette, option->rect);
+    }
+  }
+
+  // Buttons: the ring along the button's edge, where the style only tints its outline.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && KeyboardFocus(option->state)) {
+      DrawFocusRing(*painter, option->palette, option->rect);
+    }
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ToolButton && KeyboardFocus(option->state)) {
+      DrawFocusRing(*painter, option->palette, option->rect);
+    }
+  }
+
+ private:
+  static bool KeyboardFocus(State state) {
+    return (state & State_HasFocus) && (state & State_KeyboardFocusChange);
+  }
+};
+
 }  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& colour) {
+    auto linear = [](double channel) {
+      return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor FocusColour(const QPalette& palette, std::initializer_list<QColor> around) {
+  auto leastContrast = [&](const QColor& colour) {
+    double least = 21;
+    for (const QColor& next : around) least = std::min(least, ContrastRatio(colour, next));
+    return least;
+  };
+  const QColor candidates[] = {palette.color(QPalette::Highlight),
+                               palette.color(QPalette::WindowText), palette.color(QPalette::Text),
+                               QColor(Qt::black), QColor(Qt::white)};
+  QColor best = candidates[0];
+  for (const QColor& candidate : candidates) {
+    if (leastContrast(candidate) >= 3) return candidate;
+    if (leastContrast(candidate) > leastContrast(best)) best = candidate;
+  }
+  return best;
+}
+
+void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRect& place) {
+  // The outer line borders on the window, the inner one on the component's own background; where
+  // no colour stands out from both (light views on a dark window), each line has its own.
+  const QColor outer =
+      FocusColour(palette, {palette.color(QPalette::Window), palette.color(QPalette::Button)});
+  const QColor inner =
+      FocusColour(palette, {palette.color(QPalette::Base), palette.color(QPalette::Button)});
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QRect lines[] = {place, place.adjusted(1, 1, -1, -1)};
+  for (int i = 0; i < 2; ++i) {
+    const QRect& line = lines[i];
+    const QColor& colour = i == 0 ? outer : inner;
+    painter.fillRect(QRect(line.left(), line.top(), line.width(), 1), colour);
+    painter.fillRect(QRect(line.left(), line.bottom(), line.width(), 1), colour);
+    painter.fillRect(QRect(line.left(), line.top(), 1, line.height()), colour);
+    painter.fillRect(QRect(line.right(), line.top(), 1, line.height()), colour);
+  }
+  painter.restore();
+}
+
+void ShowFocusClearly() {
+  QApplication::setStyle(new TFocusStyle);
+}
 
 QString ProgramCaption() {
   return QStringLiteral("Lëtzebuergesch Verben");
@@ -69,6 +169,11 @@ void ShowKeyboardMenuHighlight(QMenuBar* bar) {
 }
 
 bool TFocusVisible::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && watched->isWidgetType() &&
+      watched->property(kFramedByWindow).toBool()) {
+    static_cast<QWidget*>(watched)->parentWidget()->update();
+  }
   // Showing a window clears the mark that makes the style draw the focus; it is set again at once.
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
@@ -81,6 +186,7 @@ void PlaceFramed(QFrame* component, const QRect& place) {
   const qreal scale = component->devicePixelRatioF();
   const int inset = scale == std::floor(scale) ? 1 : 2;
   component->setFrameShape(QFrame::NoFrame);
+  component->setProperty(kFramedByWindow, true);
   component->setGeometry(place.adjusted(inset, inset, -inset, -inset));
 }
 
@@ -94,4 +200,9 @@ void DrawFrame(QPainter& painter, const QFrame* component, const QRect& place) {
   option.lineWidth = 1;
   option.midLineWidth = 0;
   component->style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, component);
+  // The ring takes the frame's line and the pixel outside it: at scale 1 the component covers
+  // the pixel inside.
+  if (component->hasFocus()) {
+    DrawFocusRing(painter, component->palette(), place.adjusted(-1, -1, 1, 1));
+  }
 }

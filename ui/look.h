@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 class QFrame;
 class QPainter;
@@ -47,10 +48,28 @@ QPushButton* CreateCloseButton(QWidget* window, const QRect& place, const QStrin
 // only while a menu is open (Qt 6.4 to 6.8).
 void ShowKeyboardMenuHighlight(QMenuBar* bar);
 
+// WCAG 2's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The colour that shows the keyboard focus next to the colours `around`, of a component of
+// `palette`: its highlight where that keeps a contrast of at least 3:1 to each, otherwise the
+// first of its text colours, black and white that does (or comes nearest).
+QColor FocusColour(const QPalette& palette, std::initializer_list<QColor> around);
+
+// Draws the focus ring of a component of `palette` along the inside of `place`: two lines, the
+// outer one in the FocusColour next to the window and the buttons, the inner one next to the
+// component's base and the buttons (the same colour on most desktops).
+void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRect& place);
+
+// The application's style with a focus indicator that can be seen on every desktop: the focus
+// rectangle of buttons and the frame of a line field in focus are drawn as a solid ring in
+// FocusColour (the style's own is a faint tint of the highlight, under 3:1 on a dark desktop).
+void ShowFocusClearly();
+
 // Keeps the keyboard focus visible in every window of the program: Qt shows the focus of a button
 // only once Tab has moved it (Qt 6.4 to 6.8), so a learner who starts with the keyboard would not
-// see where it is.
-// Installed on the application, it serves the dialogs too.
+// see where it is. It also redraws the frame of a component placed with PlaceFramed when the
+// component gains or loses the focus. Installed on the application, it serves the dialogs too.
 class TFocusVisible : public QObject {
   Q_OBJECT
 
@@ -70,5 +89,5 @@ class TFocusVisible : public QObject {
 void PlaceFramed(QFrame* component, const QRect& place);
 
 // Draws the frame of a component placed with PlaceFramed at `place`, as the style draws a
-// component's own.
+// component's own; while the component has the keyboard focus, as a focus ring around it.
 void DrawFrame(QPainter& painter, const QFrame* component, const QRect& place);

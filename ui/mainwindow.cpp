@@ -27,10 +27,14 @@ namespace {
 
 const QString kMainCaption = ProgramCaption() + QStringLiteral(": Indikativ Präsens");
 const QString kMessageTitle = ProgramCaption();
-// The two input boxes spell the program's name this way.
-const QString kInputCaption = QStringLiteral("Lëtzeburgesch Verben");
+// The two input boxes bear the program's name, as the message boxes do.
+const QString kInputCaption = ProgramCaption();
 const QString kFro = QStringLiteral("Fro");
 const QString kAntwert = QStringLiteral("Äntwert");
+// Said when "Fro" is pressed after the last question, where the button does nothing.
+const QString kExerciseOver = QStringLiteral(
+    "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"Neien Exercice\" am Menü "
+    "\"Exercice\" un.");
 
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
@@ -102,6 +106,7 @@ TfVerbes::~TfVerbes() = default;
 void TfVerbes::SetSecondaryWindows(TfConj& conj, TfHelp& help) {
   conj_ = &conj;
   help_ = &help;
+  help_->SetVerbCount(Verbs.size());
 }
 
 void TfVerbes::createLabels() {
@@ -198,22 +203,20 @@ void TfVerbes::createButtons() {
     MemberOf<QPushButton> member;
     const char* name;
     int left;
+    TAccent accent;
     void (TfVerbes::*handler)();
   };
-  // In the order of kAccentKeys, whose letters they type.
   const Item items[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, &TfVerbes::btAccAiguClick},
-      {&TfVerbes::btAccGrave, "btAccGrave", 72, &TfVerbes::btAccGraveClick},
-      {&TfVerbes::btTrema, "btTrema", 128, &TfVerbes::btTremaClick},
-      {&TfVerbes::btAe, "btAe", 192, &TfVerbes::btAeClick},
-      {&TfVerbes::btOe, "btOe", 248, &TfVerbes::btOeClick},
-      {&TfVerbes::btUe, "btUe", 304, &TfVerbes::btUeClick},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, TAccent::Aigu, &TfVerbes::btAccAiguClick},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, TAccent::Grave, &TfVerbes::btAccGraveClick},
+      {&TfVerbes::btTrema, "btTrema", 128, TAccent::Trema, &TfVerbes::btTremaClick},
+      {&TfVerbes::btAe, "btAe", 192, TAccent::AUmlaut, &TfVerbes::btAeClick},
+      {&TfVerbes::btOe, "btOe", 248, TAccent::OUmlaut, &TfVerbes::btOeClick},
+      {&TfVerbes::btUe, "btUe", 304, TAccent::UUmlaut, &TfVerbes::btUeClick},
   };
-  static_assert(std::size(items) == kAccentKeys.size());
-  for (std::size_t i = 0; i < kAccentKeys.size(); ++i) {
-    const Item& item = items[i];
-    const QString letter = QString::fromUtf8(kAccentKeys[i].letter);
-    const QString key = AccentKeyText(kAccentKeys[i].digit);
+  for (const Item& item : items) {
+    const QString letter = QString::fromUtf8(AccentKey(item.accent).letter);
+    const QString key = AccentKeyText(AccentKey(item.accent).digit);
     auto* button = new QPushButton(letter, client);
     button->setObjectName(QString::fromUtf8(item.name));
     button->setGeometry(item.left, 320, 31, 31);
@@ -260,9 +263,9 @@ void TfVerbes::createMenus() {
   mSettingsP100 = addItem(mSettings, "mSettingsP100", QStringLiteral("Punkten op 100"));
   mSettingsInfHide = addItem(mSettings, "mSettingsInfHide", QStringLiteral("Infinitiv verstoppen"));
   mSettingsNoFrench =
-      addItem(mSettings, "mSettingsNoFrench", QStringLiteral("-éieren Froe wegloossen"));
+      addItem(mSettings, "mSettingsNoFrench", QStringLiteral("-éieren Froen ewechloossen"));
   mSettingsNoPlural =
-      addItem(mSettings, "mSettingsNoPlural", QStringLiteral("Pluriel Froe wegloossen"));
+      addItem(mSettings, "mSettingsNoPlural", QStringLiteral("Pluriel Froen ewechloossen"));
 
   mHelp = addMenu("mHelp", QStringLiteral("Hëllef"));
   mHelpHelp = addItem(mHelp, "mHelpHelp", QStringLiteral("Hëllef"));
@@ -428,8 +431,13 @@ void TfVerbes::btQuestionClick() {
       evaluateAnswer();
       break;
     case TExerciseState::Ended:
+      Announce(kExerciseOver);
       break;
   }
+}
+
+void TfVerbes::Announce(const QString& text) {
+  announcer_->Announce(text);
 }
 
 void TfVerbes::drawQuestion() {
@@ -447,7 +455,7 @@ void TfVerbes::drawQuestion() {
       dialogs_.information(
           kMessageTitle,
           QStringLiteral("All d'Verben aus der Lëscht hunn d'Endung \"-éieren\": mat "
-                         "\"-éieren Froe wegloossen\" bleift keng Fro iwwreg."));
+                         "\"-éieren Froen ewechloossen\" bleift keng Fro iwwreg."));
       return;
     case TDrawRefusal::NoFormsToAsk:
       dialogs_.information(kMessageTitle,
@@ -459,25 +467,22 @@ void TfVerbes::drawQuestion() {
 
   if (!drawn.Question) return;  // the exercise was not ready for a question
 
-  setQuestionCaption(FromUtf8(QuestionCaption(exercise_.QuestionNo, exercise_.QuestionsTotal)));
+  // What is shown and what is spoken come from the same texts.
+  const bool hideInfinitive = mSettingsInfHide->isChecked();
+  const TQuestionTexts texts = QuestionTexts(Verbs, *drawn.Question, exercise_.QuestionNo,
+                                             exercise_.QuestionsTotal, hideInfinitive);
+  setQuestionCaption(FromUtf8(texts.Caption));
   if (!listPixels_.count(edVerb)) fitFieldsToTheList();
-  const TQuestion& question = *drawn.Question;
-  const TVerb& verb = Verbs[question.VerbIndex];
-  if (!mSettingsInfHide->isChecked()) {
-    showListText(edVerb, FromUtf8(FormatInfinitive(verb.Verb, verb.Usage)));
-  }
-  showListText(edVerbGe, FromUtf8(verb.German));
-  showListText(edVerbFr, FromUtf8(verb.French));
-  showListText(edConj, FromUtf8(PersonCaption(question)));
+  if (!hideInfinitive) showListText(edVerb, FromUtf8(texts.Infinitive));
+  showListText(edVerbGe, FromUtf8(texts.German));
+  showListText(edVerbFr, FromUtf8(texts.French));
+  showListText(edConj, FromUtf8(texts.Person));
   edAnswer->clear();
   edAnswer->setFocus();
   SetFittedText(edEval, QString());
   showExerciseState();
   // After the focus has moved, so that the screen reader says the question last.
-  announcer_->Announce(
-      FromUtf8(SpokenQuestion(laQuestion->text().toStdString(), edVerb->text().toStdString(),
-                              edVerbGe->text().toStdString(), edVerbFr->text().toStdString(),
-                              edConj->text().toStdString())));
+  announcer_->Announce(FromUtf8(SpokenQuestion(texts)));
 }
 
 void TfVerbes::evaluateAnswer() {
@@ -527,7 +532,7 @@ void TfVerbes::mExerciseExitClick() {
 }
 
 void TfVerbes::mSettingsQuestionsClick() {
-  const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Foen"),
+  const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Froen"),
                                         QString::number(exercise_.QuestionsSetting));
   if (const auto questions = QuestionsFromInput(text.toStdString())) {
     exercise_.QuestionsSetting = *questions;
@@ -571,25 +576,25 @@ void TfVerbes::mHelpAboutClick() {
   }
 }
 
-void TfVerbes::appendLetter(const char* letter) {
-  edAnswer->setText(edAnswer->text() + QString::fromUtf8(letter));
+void TfVerbes::appendLetter(TAccent accent) {
+  edAnswer->setText(edAnswer->text() + QString::fromUtf8(AccentKey(accent).letter));
 }
 
 void TfVerbes::btAccAiguClick() {
-  appendLetter("é");
+  appendLetter(TAccent::Aigu);
 }
 void TfVerbes::btAccGraveClick() {
-  appendLetter("è");
+  appendLetter(TAccent::Grave);
 }
 void TfVerbes::btTremaClick() {
-  appendLetter("ë");
+  appendLetter(TAccent::Trema);
 }
 void TfVerbes::btAeClick() {
-  appendLetter("ä");
+  appendLetter(TAccent::AUmlaut);
 }
 void TfVerbes::btOeClick() {
-  appendLetter("ö");
+  appendLetter(TAccent::OUmlaut);
 }
 void TfVerbes::btUeClick() {
-  appendLetter("ü");
+  appendLetter(TAccent::UUmlaut);
 }

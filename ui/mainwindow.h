@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "accentkeys.h"
 #include "analysis.h"
 #include "exercise.h"
 #include "irregulars.h"
@@ -62,6 +63,9 @@ class TfVerbes : public QMainWindow {
   void btOeClick();
   void btUeClick();
 
+  // Hands `text` to a screen reader at once, wherever the focus is; nothing is drawn.
+  void Announce(const QString& text);
+
   // True when the user chose to end the program in the report of a start-up failure.
   bool EndRequested() const { return endRequested_; }
 
@@ -71,7 +75,7 @@ class TfVerbes : public QMainWindow {
   void drawQuestion();
   void evaluateAnswer();
   void showExerciseState();
-  void appendLetter(const char* letter);
+  void appendLetter(TAccent accent);
   void setQuestionCaption(const QString& caption);
   void fitFieldsToTheList();
   void fitVerdictToTheList();

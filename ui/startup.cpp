@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "accentkeys.h"
+#include "accessibility.h"
 #include "application.h"
 #include "conj1.h"
 #include "help.h"
@@ -35,8 +36,12 @@ TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clo
   QCoreApplication::setApplicationVersion(QStringLiteral(TARVELON_PROGRAM_VERSION));
   QCoreApplication::instance()->installEventFilter(accentKeys_.get());
   QCoreApplication::instance()->installEventFilter(focusVisible_.get());
+  InstallAccessibleInterfaces();
+  ShowFocusClearly();
   verbes_ = std::make_unique<TfVerbes>(dialogs, random, std::move(clock), Irregulars);
   fVerbes = verbes_.get();
+  QObject::connect(accentKeys_.get(), &TAccentKeys::letterTyped, verbes_.get(),
+                   &TfVerbes::Announce);
   conj_ = std::make_unique<TfConj>();
   fConj = conj_.get();
   help_ = std::make_unique<TfHelp>();

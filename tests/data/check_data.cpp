@@ -250,6 +250,13 @@ class TDictionary {
   Hunspell hunspell_;
 };
 
+// Whether `word` is the second person plural of a t-stem verb: the infinitive without its ending
+// "en", which ends in t ("kaschten", "dir kascht"; with a prefix "ënnerriichten", "ënnerriicht").
+bool IsTStemPlural2(const std::string& word, const std::string& infinitive) {
+  return infinitive.size() > 3 && infinitive.ends_with("ten") &&
+         word == infinitive.substr(0, infinitive.size() - 2);
+}
+
 // The verb form alone, as the engine builds it, without pronouns and without a separable prefix.
 std::string BareForm(const TVerb& verb, const std::string& number, int person,
                      const std::string& gender, const TIrregularForms& irregulars) {
@@ -462,7 +469,7 @@ int main(int argc, char** argv) {
   // Every form against the dictionary.
   std::vector<TAllowance> allowances = ReadAllowList(allowPath);
   TDictionary dictionary(dictBase + ".aff", dictBase + ".dic");
-  std::size_t checked = 0, passed = 0, allowed = 0;
+  std::size_t checked = 0, passed = 0, allowed = 0, tStemPlurals = 0;
   std::set<std::string> allowedVerbs;
   for (const TVerb& verb : verbs) {
     const std::string infinitive = FormatInfinitive(verb.Verb, "");
@@ -518,6 +525,14 @@ int main(int argc, char** argv) {
         allowedVerbs.insert(verb.Verb);
         continue;
       }
+      // The dictionary files the second person plural of a verb whose stem ends in t ("dir
+      // kascht": stem and ending t are one t) as the third person plural, the same slip for every
+      // such verb; it is taken as the second person here, and nowhere else.
+      if (i == 4 && IsTStemPlural2(word, infinitive) &&
+          dictionary.IsPresentForm(word, lemmas, kDictionaryTags[5])) {
+        ++tStemPlurals;
+        continue;
+      }
       std::string theirs;
       for (const std::string& g : dictionary.Generate(infinitive, kDictionaryTags[i]))
         theirs += (theirs.empty() ? "" : ", ") + g;
@@ -540,7 +555,8 @@ int main(int argc, char** argv) {
   std::cout << verbs.size() << " verbs with " << translationPairs
             << " different pairs of translations, " << irregulars.SectionCount()
             << " irregular sections; " << checked << " forms checked, " << passed
-            << " agree with the dictionary, " << allowed
+            << " agree with the dictionary, " << tStemPlurals
+            << " are t-stems' second persons plural that it files as third, " << allowed
             << " allowed (the allow-list: " << allowances.size() << " lines, "
             << allowedVerbs.size() << " verbs)\n";
   if (failures != 0) {

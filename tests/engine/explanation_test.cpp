@@ -16,15 +16,15 @@ using enum TVerbCategory;
 
 const std::string kUnknown =
     " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
-    "affichéiert, ass ouni Garantie a kann, speziell da wann ët sech ëm e Verb mat Metaphonèse "
-    "hanndelt, een oder méi Fehler opweisen!";
+    "affichéiert, ass ouni Garantie a kann, speziell da wann et sech ëm e Verb mat Metaphonèse "
+    "handelt, een oder méi Feeler opweisen!";
 const std::string kIerenLoan =
     "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl ass. De "
-    "Programm geet duefir dervun aus dass d'Verb eng regelméisseg Konjugatioun huet.";
+    "Programm geet dofir dervun aus dass d'Verb eng reegelméisseg Konjugatioun huet.";
 const std::string kUnclear =
     "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
-    "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
-    "Orthographiesregele, konjugéiert.";
+    "Metaphonèse ugeet) fonnt an et wéi e reegelméissegt Verb, ënner Berécksiichtegung vun den "
+    "Orthographie-Reegelen, konjugéiert.";
 const std::string kPronominal =
     "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam "
     "Dativ konjugéiert misst ginn!";
@@ -70,29 +70,29 @@ TEST(ExplanationLines, Cases) {
     std::vector<std::string> want;
   };
   const std::string separable =
-      "De Programm geet dervun aus dass \"an\" ee separable Prefix ass an "
+      "De Programm geet dervun aus dass \"an\" e trennbare Präfix ass an "
       "d'Verb 't selwecht wéi \"bidden\" konjugéiert gëtt, also:";
   const Case cases[] = {
       {"listed R, capitalised",
        Listed("spillen", "R"),
-       {"\"Spillen\" huet e regelméissegen Indikativ Präsens."}},
+       {"\"Spillen\" huet e reegelméissegen Indikativ Präsens."}},
       {"listed S",
        Listed("wäschen", "S"),
-       {"\"Wäschen\" huet e regelméissegen Indikativ Präsens, huet awer fir eng oder méi "
-        "Persounen eng speziell Form, déi op d'Regele vun der lëtzebuergescher Orthographie "
+       {"\"Wäschen\" huet e reegelméissegen Indikativ Präsens, huet awer fir eng oder méi "
+        "Persounen eng speziell Form, déi op d'Reegele vun der lëtzebuergescher Orthographie "
         "zeréckzeféiere sinn."}},
       {"listed M, umlaut capitalised",
        Listed("ënnerhalen", "M"),
-       {"\"Ënnerhalen\" ass e Verb mat Metaphonèse an deer 2. an 3. Persoun "
+       {"\"Ënnerhalen\" ass e Verb mat Metaphonèse an der 2. an 3. Persoun "
         "singulier vum Indikativ Präsens."}},
-      {"listed I", Listed("goen", "I"), {"\"Goen\" ass en onregelméissegt Verb."}},
+      {"listed I", Listed("goen", "I"), {"\"Goen\" ass en onreegelméissegt Verb."}},
       {"listed, other class", Listed("éen", "X"), {"\"Éen\""}},
       {"listed pronominal: no warning",
        Listed("wäschen", "R", "P"),
-       {"\"Wäschen\" huet e regelméissegen Indikativ Präsens."}},
+       {"\"Wäschen\" huet e reegelméissegen Indikativ Präsens."}},
       {"listed -éieren verb",
        Listed("reparéieren", "R"),
-       {"\"Reparéieren\" huet e regelméissegen Indikativ Präsens."}},
+       {"\"Reparéieren\" huet e reegelméissegen Indikativ Präsens."}},
 
       {"ieren loan",
        Unlisted("zerstéieren", vcIerenLoan),
@@ -105,28 +105,28 @@ TEST(ExplanationLines, Cases) {
 
       {"separable R",
        Prefixed("an", "bidden", "S", "R"),
-       {"\"Anbidden\"" + kUnknown, separable + " regelméissegen Indikativ Präsens."}},
+       {"\"Anbidden\"" + kUnknown, separable + " reegelméissegen Indikativ Präsens."}},
       {"separable S",
        Prefixed("an", "bidden", "S", "S"),
        {"\"Anbidden\"" + kUnknown,
-        separable + " regelméissegen Indikativ Präsens mat Particularitéite wéinst den "
-                    "Orthographie-Regelen."}},
+        separable + " reegelméissegen Indikativ Präsens mat Particularitéite wéinst den "
+                    "Orthographie-Reegelen."}},
       {"separable M",
        Prefixed("an", "bidden", "S", "M"),
        {"\"Anbidden\"" + kUnknown, separable + " Verb mat Metaphonèse."}},
       {"separable I",
        Prefixed("an", "bidden", "S", "I"),
-       {"\"Anbidden\"" + kUnknown, separable + " onregelméissegt Verb."}},
+       {"\"Anbidden\"" + kUnknown, separable + " onreegelméissegt Verb."}},
       {"separable, other class",
        Prefixed("an", "bidden", "S", "X"),
        {"\"Anbidden\"" + kUnknown, separable}},
       {"n-rule verb keeps the prefix's n",
        TypedAs(Prefixed("an", "bidden", "S", "R"), "abidden"),
-       {"\"Abidden\"" + kUnknown, separable + " regelméissegen Indikativ Präsens."}},
+       {"\"Abidden\"" + kUnknown, separable + " reegelméissegen Indikativ Präsens."}},
       {"inseparable M, pronominal",
        Prefixed("be", "halen", "I", "M", "P"),
        {"\"Behalen\"" + kUnknown,
-        "De Programm geet dervun aus dass \"be\" ee net separable Prefix ass an "
+        "De Programm geet dervun aus dass \"be\" en net trennbare Präfix ass an "
         "d'Verb 't selwecht wéi \"halen\" konjugéiert gëtt, also: Verb mat "
         "Metaphonèse.",
         kPronominal}},

@@ -262,9 +262,14 @@ TEST(QuestionTexts, SpokenAsTheWindowShowsThem) {
       {"sech ausdinn", "sich ausziehen", "se déshabiller (fam.)", "2. Persoun singulier",
        "Fro 2 / 20. Verb: sech ausdinn. Däitsch: sich ausziehen. Franséisch: se déshabiller "
        "(fam.). 2. Persoun singulier."},
+      // Nor one that ends in a question or an exclamation mark.
+      {"wien?", "wer?", "qui ?", "3. Persoun singulier (m)!",
+       "Fro 2 / 20. Verb: wien? Däitsch: wer? Franséisch: qui ? 3. Persoun singulier (m)!"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(SpokenQuestion("Fro 2 / 20", c.infinitive, c.german, c.french, c.person), c.want);
+    const TQuestionTexts texts{"Fro 2 / 20", std::string(c.infinitive), std::string(c.german),
+                               std::string(c.french), std::string(c.person)};
+    EXPECT_EQ(SpokenQuestion(texts), c.want);
   }
   EXPECT_EQ(SpokenEvaluation("Richteg!", 60), "Richteg! Punkten: 60.");
   EXPECT_EQ(SpokenEvaluation("Falsch! Richteg = du verdéngs", 0),

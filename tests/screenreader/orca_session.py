@@ -153,6 +153,17 @@ def key(*names):
         time.sleep(0.25)
 
 
+def chord(modifier, name):
+    """`name` with `modifier` held down until the program has moved, as a hand holds it: Orca
+    tells a move by word from one by letter by the modifier still down when the caret moves."""
+    xdotool("keydown", modifier)
+    time.sleep(0.1)
+    xdotool("key", name)
+    time.sleep(0.4)
+    xdotool("keyup", modifier)
+    time.sleep(0.1)
+
+
 def alt():
     """Alt alone, pressed and released as a hand does: it leads to the menu bar."""
     xdotool("keydown", "alt")
@@ -287,8 +298,62 @@ def ask_question(speech, program, hidden=False):
     return infinitive, person
 
 
-def answer(speech, program, text):
+def still_answers(program, name, within=None):
+    """The program answers a screen reader's question at once: a frozen program leaves the
+    question unanswered until AT-SPI gives up."""
+    asked = time.monotonic()
+    try:
+        field = program.find(pyatspi.ROLE_TEXT, name, within)
+        field.queryText().getText(0, -1)
+        answered = time.monotonic() - asked < 2.0
+    except Exception:  # noqa: BLE001 -- a time-out of the bus is the failure looked for
+        answered = False
+    check(answered, f"the program still answers after moving in {name!r}")
+
+
+def move_by_word_and_letter(speech, program, name, within=None):
+    """Ctrl+Left from the end of the typed text, where Qt's own text interface froze the program,
+    then back with Ctrl+Right, and from the start by letter and by word: each move is heard."""
+    field = program.find(pyatspi.ROLE_TEXT, name, within)
+    typed = field.queryText().getText(0, -1)
+    words = typed.split()
+    steps = [("ctrl+Left", words[-1]), ("ctrl+Right", None), ("Home", typed[0]),
+             ("Right", typed[1] if len(typed) > 1 else None), ("ctrl+Right", None),
+             ("ctrl+Right", None), ("End", None)]
+    for keys, heard in steps:
+        speech.mark()
+        if "+" in keys:
+            chord(*keys.split("+"))
+        else:
+            key(keys)
+        if heard is not None:
+            took = speech.wait_for([heard])
+            speech.show_step(f"{keys} in {name!r}")
+            check(took is not None, f"{heard!r} is heard after {keys}")
+        else:
+            speech.settle(quiet=0.4)
+            speech.show_step(f"{keys} in {name!r}")
+    still_answers(program, name, within)
+
+
+def answer(speech, program, text, explore=False):
     type_text(text)
+    if explore:
+        move_by_word_and_letter(speech, program, "Äntwert")
+        # An accent key is heard as the letter it types.
+        speech.mark()
+        key("alt+4")
+        took = speech.wait_for(["ä"])
+        speech.show_step("Alt+4 in the answer")
+        check(took is not None, "the letter typed by Alt+4 is heard")
+        key("BackSpace")
+        # Back to the filled answer: the whole text is heard, selected.
+        key("Tab")
+        speech.mark()
+        key("shift+Tab")
+        took = speech.wait_for([f"{text} selected"])
+        speech.show_step("Shift+Tab back to the filled answer")
+        check(took is not None, f"{text!r} is heard whole, selected")
     key("Tab")
     speech.mark()
     key("space")
@@ -442,11 +507,12 @@ def run(args):
              "the settings menu")
         speech.mark()
         key("Return")
-        took = speech.wait_for(["Zuel vun de Foen", "20"])
+        took = speech.wait_for(["Zuel vun de Froen", "20 selected"])
         speech.show_step("Return on \"Zuel vun de Froen ...\"")
-        check(took is not None, "the input box's prompt and its text 20 are heard")
+        check(took is not None, "the input box's prompt and its text 20, selected, are heard")
         key("ctrl+a")
         type_text("5")
+        move_by_word_and_letter(speech, program, "Zuel vun de Froen")
         key("Return")
         focus_window(MAIN_TITLE)
         menu(speech, [("Down", "Neien Exercice")], "the exercise menu")
@@ -455,7 +521,8 @@ def run(args):
 
         infinitive, person = ask_question(speech, program)
         right = expected_answer(args.conjugator, args.data, infinitive, person)
-        check(answer(speech, program, right) == "Richteg!", "a right answer is judged right")
+        check(answer(speech, program, right, explore=True) == "Richteg!",
+              "a right answer is judged right")
 
         ask_question(speech, program)
         verdict = answer(speech, program, "x")
@@ -491,6 +558,12 @@ def run(args):
         check(took is not None, "the end message is heard")
         key("Return")
         focus_window(MAIN_TITLE)
+        # "Fro" does nothing after the end, and says why.
+        speech.mark()
+        key("space")
+        took = speech.wait_for(["Den Exercice ass eriwwer."])
+        speech.show_step("Space on \"Fro\" after the end")
+        check(took is not None, "the end of the exercise is heard again")
 
         # The conjugation window: a listed verb, then "sech " and a verb the list does not hold.
         forms = set()
@@ -502,6 +575,10 @@ def run(args):
             took = speech.wait_for(["Indikativ Präsens vu wellechem Verb"])
             speech.show_step("Return on \"Konjugatioun\"")
             check(took is not None, "the input box's prompt is heard")
+            if typed == "léieren":
+                type_text("halen")
+                move_by_word_and_letter(speech, program, "Indikativ Präsens vu wellechem Verb")
+                key("ctrl+a", "BackSpace")
             lines, forms = read_conjugation(speech, program, typed, forms)
             check(len(lines) == (1 if typed == "léieren" else 3),
                   f"{len(lines)} explanation lines for {typed!r}")

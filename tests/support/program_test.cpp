@@ -1,8 +1,10 @@
 #include "support/program_test.h"
 
+#include <QApplication>
 #include <QTest>
 
 void ProgramTest::init() {
+  palette_ = QApplication::palette();
   program_ = std::make_unique<Program>();
   program_->main().show();
   QVERIFY(QTest::qWaitForWindowActive(&program_->main()));
@@ -10,6 +12,15 @@ void ProgramTest::init() {
 
 void ProgramTest::cleanup() {
   program_.reset();
+  QApplication::setPalette(palette_);
+}
+
+void ProgramTest::restartUnder(const QPalette& palette) {
+  program_.reset();
+  QApplication::setPalette(palette);
+  program_ = std::make_unique<Program>();
+  program_->main().show();
+  QVERIFY(QTest::qWaitForWindowActive(&program_->main()));
 }
 
 void ProgramTest::restart(const std::map<QString, std::string>& files) {

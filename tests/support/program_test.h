@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ class ProgramTest : public QObject {
   void restart(const std::map<QString, std::string>& files);
   // Ends it, for a test function that starts the program its own way.
   void stop() { program_.reset(); }
+  // Starts it again under a desktop of `palette`, its main window shown and active; the
+  // application's palette is restored after the test function.
+  void restartUnder(const QPalette& palette);
 
  private slots:
   void init();
@@ -26,4 +30,5 @@ class ProgramTest : public QObject {
 
  private:
   std::unique_ptr<Program> program_;
+  QPalette palette_;  // the application's, before the test function
 };

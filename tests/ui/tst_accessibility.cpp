@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "accessibility.h"
 #include "conj1.h"
 #include "exercise.h"
 #include "help.h"
+#include "support/announcements.h"
 #include "support/program.h"
 #include "support/program_test.h"
 
@@ -31,18 +31,6 @@ QAccessibleInterface* Accessible(QObject* object) {
 QString Name(QObject* object) {
   return Accessible(object)->text(QAccessible::Name);
 }
-
-// What the window hands the screen reader as announcements, in order.
-class AnnouncementRecorder {
- public:
-  explicit AnnouncementRecorder(QWidget* window) {
-    auto* announcer = window->findChild<TAnnouncer*>();
-    if (announcer == nullptr) qFatal("no announcer");
-    QObject::connect(announcer, &TAnnouncer::announced,
-                     [this](const QString& text) { texts.push_back(text); });
-  }
-  std::vector<QString> texts;
-};
 
 }  // namespace
 
@@ -104,7 +92,7 @@ void TestAccessibility::aboutNoticeAndWindowsByTheirTexts() {
   auto* text = notice->findChild<QLabel*>("laText");
   QCOMPARE(Name(title), QStringLiteral("Iwwer Tarvelon."));
   QCOMPARE(Name(text), text->text());
-  QVERIFY(Name(text).startsWith(QStringLiteral("Tarvelon ass ee Programm")));
+  QVERIFY(Name(text).startsWith(QStringLiteral("Tarvelon ass e Programm")));
   QCOMPARE(Name(notice), QStringLiteral("Iwwer Tarvelon."));
 
   QCOMPARE(Name(&p.main()), QStringLiteral("Lëtzebuergesch Verben: Indikativ Präsens"));
@@ -186,6 +174,21 @@ void TestAccessibility::settingsAreCheckItemsWithTheirState() {
     QVERIFY(action->isChecked());
     QVERIFY(item->state().checked);
   }
+  // No child past either end.
+  QVERIFY(menu->child(5) == nullptr);
+  QVERIFY(menu->child(-1) == nullptr);
+  // Open, the item the keyboard has reached is the focused one, and only it.
+  settings->popup(p.main().mapToGlobal(QPoint(0, 0)));
+  QVERIFY(QTest::qWaitForWindowExposed(settings));
+  for (int reached = 0; reached < 5; ++reached) {
+    settings->setActiveAction(settings->actions().at(reached));
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(menu->child(i)->state().focused, i == reached);
+      QVERIFY(!menu->child(i)->state().invisible);
+    }
+  }
+  settings->hide();
+  QVERIFY(menu->child(1)->state().invisible);
   // The menu hangs below its entry in the menu bar.
   QAccessibleInterface* entry = menu->parent();
   QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Astellungen"));
@@ -231,11 +234,6 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
   AnnouncementRecorder recorder(&p.main());
   const std::vector<QString>& notifications = recorder.texts;
   auto text = [&p](const char* field) { return p.text(field).toStdString(); };
-  auto question = [&] {
-    return QString::fromStdString(SpokenQuestion(p.label("laQuestion")->text().toStdString(),
-                                                 text("edVerb"), text("edVerbGe"), text("edVerbFr"),
-                                                 text("edConj")));
-  };
 
   // "spillen", plural, person 1: answered right; then "reenen", impersonal: answered wrong.
   p.random.script({0, 1, 0, 1});
@@ -244,7 +242,6 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
   QCOMPARE(notifications.back(),
            QStringLiteral("Fro 1 / 20. Verb: spillen. Däitsch: spielen. Franséisch: jouer. 1. "
                           "Persoun pluriel."));
-  QCOMPARE(notifications.back(), question());
   // The focus stays in the answer field, where the question leaves it.
   QCOMPARE(QApplication::focusWidget(), p.field("edAnswer"));
   p.answerWith(QStringLiteral("mir spillen"));
@@ -253,8 +250,13 @@ void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {
            QString::fromStdString(SpokenEvaluation(text("edEval"), p.text("edSuccess").toInt())));
 
   p.clickQuestion();
-  QCOMPARE(notifications.back(), question());
-  QVERIFY(notifications.back().endsWith(QStringLiteral("3. Persoun singulier (n).")));
+  QCOMPARE(notifications.back(),
+           QStringLiteral("Fro 2 / 20. Verb: reenen. Däitsch: regnen. Franséisch: pleuvoir. 3. "
+                          "Persoun singulier (n)."));
+  // What is heard is what is shown.
+  QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro 2 / 20"));
+  QCOMPARE(p.text("edVerb"), QStringLiteral("reenen"));
+  QCOMPARE(p.text("edConj"), QStringLiteral("3. Persoun singulier (n)"));
   p.answerWith(QStringLiteral("et reent"));
   QCOMPARE(notifications.back(), QStringLiteral("Falsch! Richteg = ët reent. Punkten: 30."));
   QCOMPARE(notifications.size(), 4u);

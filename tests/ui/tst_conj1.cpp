@@ -29,12 +29,12 @@ using enum TVerbCategory;
 
 const QString kUnknown =
     " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
-    "affichéiert, ass ouni Garantie a kann, speziell da wann ët sech ëm e Verb mat Metaphonèse "
-    "hanndelt, een oder méi Fehler opweisen!";
+    "affichéiert, ass ouni Garantie a kann, speziell da wann et sech ëm e Verb mat Metaphonèse "
+    "handelt, een oder méi Feeler opweisen!";
 const QString kUnclear =
     "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
-    "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
-    "Orthographiesregele, konjugéiert.";
+    "Metaphonèse ugeet) fonnt an et wéi e reegelméissegt Verb, ënner Berécksiichtegung vun den "
+    "Orthographie-Reegelen, konjugéiert.";
 const QString kPronominal =
     "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam "
     "Dativ konjugéiert misst ginn!";
@@ -212,7 +212,7 @@ void TestConj::showsListedVerb() {
   request("abidden");  // stored "an-bidden", typed in its n-rule form
   QVERIFY(window->isVisible());
   QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: abidden"));
-  QCOMPARE(memoLines(), QStringList{"\"Abidden\" huet e regelméissegen Indikativ Präsens."});
+  QCOMPARE(memoLines(), QStringList{"\"Abidden\" huet e reegelméissegen Indikativ Präsens."});
   QCOMPARE(formCells(), formsOf(AnalyseVerb("abidden", verbs, TVerbIndex(verbs)).VerbRecord));
   QCOMPARE(GridText(window, 1, 1), QString("ech bidden an"));
   QCOMPARE(GridText(window, 2, 3), QString("si bidden an"));
@@ -222,7 +222,7 @@ void TestConj::showsListedVerb() {
   QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: spillen"));
   QCOMPARE(formCells(), (QStringList{"ech spillen", "du spills", "hie spillt", "mir spillen",
                                      "dir spillt", "si spillen"}));
-  QCOMPARE(memoLines(), QStringList{"\"Spillen\" huet e regelméissegen Indikativ Präsens."});
+  QCOMPARE(memoLines(), QStringList{"\"Spillen\" huet e reegelméissegen Indikativ Präsens."});
 }
 
 void TestConj::showsPronominalAndSechAlone_data() {
@@ -282,9 +282,9 @@ void TestConj::eachLineIsOneMemoLine() {
   const QStringList lines = memoLines();
   QCOMPARE(lines.size(), 3);
   QCOMPARE(lines.at(0), "\"Ofgoen\"" + kUnknown);
-  QCOMPARE(lines.at(1), QString("De Programm geet dervun aus dass \"of\" ee separable Prefix "
+  QCOMPARE(lines.at(1), QString("De Programm geet dervun aus dass \"of\" e trennbare Präfix "
                                 "ass an d'Verb 't selwecht wéi \"goen\" konjugéiert gëtt, "
-                                "also: onregelméissegt Verb."));
+                                "also: onreegelméissegt Verb."));
   QCOMPARE(lines.at(2), kPronominal);
   QCOMPARE(memo()->document()->blockCount(), 3);
 }
@@ -310,7 +310,7 @@ void TestConj::closeHidesAndKeepsContents() {
   QCoreApplication::processEvents();
   QVERIFY(guard);
   QCOMPARE(title()->text(), QString("Indikativ Präsens vum Verb: goen"));
-  QCOMPARE(memoLines(), QStringList{"\"Goen\" ass en onregelméissegt Verb."});
+  QCOMPARE(memoLines(), QStringList{"\"Goen\" ass en onreegelméissegt Verb."});
 
   request("spillen");
   QVERIFY(window->isVisible());

@@ -10,68 +10,15 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-#include <cmath>
 #include <memory>
 
 #include "conj1.h"
+#include "look.h"
+#include "support/palettes.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 namespace {
-
-// WCAG 2's relative luminance of an sRGB colour.
-double Luminance(const QColor& colour) {
-  auto linear = [](double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-         0.0722 * linear(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-QPalette LightPalette() {
-  QPalette palette(QColor(239, 239, 239));
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  palette.setColor(QPalette::WindowText, Qt::black);
-  palette.setColor(QPalette::ButtonText, Qt::black);
-  return palette;
-}
-
-// The dark colours of Fusion's common dark scheme.
-QPalette DarkPalette() {
-  QPalette palette;
-  palette.setColor(QPalette::Window, QColor(53, 53, 53));
-  palette.setColor(QPalette::WindowText, Qt::white);
-  palette.setColor(QPalette::Base, QColor(42, 42, 42));
-  palette.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
-  palette.setColor(QPalette::Text, Qt::white);
-  palette.setColor(QPalette::Button, QColor(53, 53, 53));
-  palette.setColor(QPalette::ButtonText, Qt::white);
-  palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  palette.setColor(QPalette::HighlightedText, Qt::white);
-  return palette;
-}
-
-// Light views on a dark window: each pair of roles is readable, but a background taken from one
-// pair with the text colour of another is not (light text on the light views, dark text on the
-// dark window and buttons).
-QPalette MixedPalette() {
-  QPalette palette;
-  palette.setColor(QPalette::Window, QColor(40, 44, 52));
-  palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  palette.setColor(QPalette::Button, QColor(52, 56, 64));
-  palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-  palette.setColor(QPalette::Base, QColor(250, 250, 250));
-  palette.setColor(QPalette::AlternateBase, QColor(238, 238, 238));
-  palette.setColor(QPalette::Text, QColor(20, 20, 20));
-  palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  palette.setColor(QPalette::HighlightedText, Qt::white);
-  return palette;
-}
 
 struct Pair {
   QString name;
@@ -80,7 +27,7 @@ struct Pair {
 
 }  // namespace
 
-class TestContrast : public QObject {
+class TestContrast : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -97,12 +44,10 @@ void TestContrast::textsReadable_data() {
 
 void TestContrast::textsReadable() {
   QFETCH(QPalette, palette);
-  const QPalette previous = QApplication::palette();
-  QApplication::setPalette(palette);
+  restartUnder(palette);
   std::vector<Pair> pairs;
   {
-    Program p;
-    p.main().show();
+    Program& p = program();
     auto field = [&](const char* name) {
       QLineEdit* shown = p.field(name);
       pairs.push_back({QString::fromUtf8(name), shown->palette().color(QPalette::Text),
@@ -166,10 +111,9 @@ void TestContrast::textsReadable() {
     auto* cross = about->findChild<QToolButton*>("btClose");
     pairs.push_back({"pnAbout btClose", cross->palette().color(QPalette::ButtonText), notice});
   }
-  QApplication::setPalette(previous);
 
   for (const Pair& pair : pairs) {
-    const double contrast = Contrast(pair.text, pair.background);
+    const double contrast = ContrastRatio(pair.text, pair.background);
     QVERIFY2(contrast >= 4.5,
              qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                             .arg(pair.name, pair.text.name(), pair.background.name())

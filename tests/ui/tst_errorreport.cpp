@@ -128,8 +128,8 @@ void TestErrorReport::realInputBoxAndErrorReport() {
     ButtonWithText(box, QStringLiteral("OK"))->click();
   });
   questions->trigger();
-  QCOMPARE(title, QStringLiteral("Lëtzeburgesch Verben"));
-  QCOMPARE(label, QStringLiteral("Zuel vun de Foen"));
+  QCOMPARE(title, QStringLiteral("Lëtzebuergesch Verben"));
+  QCOMPARE(label, QStringLiteral("Zuel vun de Froen"));
   QCOMPARE(shown, QStringLiteral("20"));
   QCOMPARE(buttons, (QStringList{"OK", "Ofbriechen"}));
 

@@ -1,10 +1,12 @@
 // The exercise and its settings, played through the main window's own components.
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
 
+#include "support/announcements.h"
 #include "support/program.h"
 #include "support/program_test.h"
 #include "support/verbline.h"
@@ -163,9 +165,18 @@ void TestExercise::wholeExerciseToItsEnd() {
   QCOMPARE(p.dialogs.shown.at(0).title, QStringLiteral("Lëtzebuergesch Verben"));
   QCOMPARE(p.dialogs.shown.at(0).text, QStringLiteral("Enn vum Exercice..."));
 
-  // Ended: further clicks draw nothing and change nothing.
+  // Ended: further clicks draw nothing and change nothing, and each is told why, with the menu
+  // item that starts a new exercise.
+  AnnouncementRecorder heard(&p.main());
   const std::size_t draws = p.random.bounds.size();
   for (int i = 0; i < 3; ++i) p.clickQuestion();
+  QCOMPARE(heard.texts.size(), std::size_t{3});
+  const QString menu = p.main().findChild<QMenu*>("mExercise")->title();
+  for (const QString& text : heard.texts) {
+    QVERIFY2(text.startsWith(QStringLiteral("Den Exercice ass eriwwer.")), qPrintable(text));
+    QVERIFY(text.contains('"' + p.item("mExerciseNew")->text() + '"'));
+    QVERIFY(text.contains('"' + menu + '"'));
+  }
   QCOMPARE(p.random.bounds.size(), draws);
   QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro 5 / 5"));
   QCOMPARE(p.button("btQuestion")->text(), QStringLiteral("Fro"));
@@ -398,8 +409,8 @@ void TestExercise::questionCount() {
     }
     p.item("mSettingsQuestions")->trigger();
     const FakeDialogs::Asked& asked = p.dialogs.asked.back();
-    QCOMPARE(asked.caption, QStringLiteral("Lëtzeburgesch Verben"));
-    QCOMPARE(asked.prompt, QStringLiteral("Zuel vun de Foen"));
+    QCOMPARE(asked.caption, QStringLiteral("Lëtzebuergesch Verben"));
+    QCOMPARE(asked.prompt, QStringLiteral("Zuel vun de Froen"));
     QCOMPARE(asked.defaultText, defaults[i]);
   }
   QCOMPARE(p.dialogs.errors, errors);

@@ -16,6 +16,7 @@
 #include "conj1.h"
 #include "help.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void CheckFrames(QWidget* window) {
 
 }  // namespace
 
-class TestFrames : public QObject {
+class TestFrames : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -112,8 +113,7 @@ class TestFrames : public QObject {
 };
 
 void TestFrames::framesWhole() {
-  Program p;
-  p.main().show();
+  Program& p = program();
   p.random.script({0, 1, 0});
   p.clickQuestion();
   CheckFrames(&p.main());

@@ -16,6 +16,8 @@
 
 #include "about.h"
 #include "help.h"
+#include "support/program.h"
+#include "support/verbline.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ class TestHelp : public QObject {
 
  private slots:
   void helpTextHas84Lines();
+  void helpTextCountsTheVerbsOfTheList();
   void framesMatchTheirTitles();
   void menuHeadingsAreUnderlined();
   void commandHeadingsAreUnderlined();
@@ -68,11 +71,44 @@ class TestHelp : public QObject {
 };
 
 void TestHelp::helpTextHas84Lines() {
-  QCOMPARE(HelpLines().size(), 84);
+  QCOMPARE(HelpLines(610).size(), 84);
+}
+
+// The opening paragraph and the conjugation display's paragraph give the number of verbs that the
+// program read, whatever the list.
+void TestHelp::helpTextCountsTheVerbsOfTheList() {
+  const QString opening = QStringLiteral("d'Verbe ginn aus enger Lëscht mat %1 erausgesicht.");
+  const QString display = QStringLiteral("Fir %1 aus senger Lëscht ass d'Resultat richteg");
+  struct Case {
+    std::size_t count;
+    const char* withVerbs;
+    const char* theVerbs;
+  };
+  for (const Case& c :
+       {Case{610, "610 Verben", "déi 610 Verben"}, Case{37, "37 Verben", "déi 37 Verben"},
+        Case{1, "engem Verb", "dat eent Verb"}}) {
+    const QString text = HelpLines(c.count).join('\n');
+    QVERIFY2(text.contains(opening.arg(QString::fromUtf8(c.withVerbs))), c.withVerbs);
+    QVERIFY2(text.contains(display.arg(QString::fromUtf8(c.theVerbs))), c.theVerbs);
+    QVERIFY(!text.contains(QStringLiteral("%1")) && !text.contains(QStringLiteral("%2")));
+    QVERIFY(!text.contains(QStringLiteral("400")));
+  }
+
+  // The program's help window: the number is that of the verbs read from "verbes.txt".
+  Program p(std::map<QString, std::string>{
+      {"verbes.txt",
+       SmallVerbList() +
+           testing_support::VerbLine("kachen", "", "", "", "R", "kochen", "cuisiner") + "\n" +
+           "# a comment, no verb\n"}});
+  p.item("mHelpHelp")->trigger();
+  const QStringList shown = BlocksOf(fHelp->findChild<QPlainTextEdit*>("Memo1"));
+  QCOMPARE(shown, HelpLines(4));
+  QVERIFY(shown.first().contains(QStringLiteral("Lëscht mat 4 Verben")));
+  fHelp->hide();
 }
 
 void TestHelp::framesMatchTheirTitles() {
-  const QStringList lines = HelpLines();
+  const QStringList lines = HelpLines(610);
   QStringList titles;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const QString& line = lines.at(i);
@@ -92,21 +128,21 @@ void TestHelp::framesMatchTheirTitles() {
 }
 
 void TestHelp::menuHeadingsAreUnderlined() {
-  const QStringList lines = HelpLines();
+  const QStringList lines = HelpLines(610);
   QStringList headings;
   for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
     const QString& line = lines.at(i);
-    if (!line.startsWith("Menüpunkt ") && !line.startsWith("Menupunkt ")) continue;
+    if (!line.startsWith("Menüspunkt ")) continue;
     QVERIFY2(Only(lines.at(i + 1), '='), qPrintable(line));
     QCOMPARE(Letters(lines.at(i + 1)), Letters(line));
     headings.append(line);
   }
-  QCOMPARE(headings, (QStringList{"Menüpunkt \"Exercice\".", "Menüpunkt \"Astellungen\".",
-                                  "Menupunkt \"Hëllef\"."}));
+  QCOMPARE(headings, (QStringList{"Menüspunkt \"Exercice\".", "Menüspunkt \"Astellungen\".",
+                                  "Menüspunkt \"Hëllef\"."}));
 }
 
 void TestHelp::commandHeadingsAreUnderlined() {
-  const QStringList lines = HelpLines();
+  const QStringList lines = HelpLines(610);
   QStringList headings;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     if (!Only(lines.at(i), '-')) continue;
@@ -120,12 +156,12 @@ void TestHelp::commandHeadingsAreUnderlined() {
   }
   QCOMPARE(headings,
            (QStringList{"Neien Exercice:", "Konjugatioun:", "Zoumaachen:", "Zuel vun de Froen:",
-                        "Punkten op 100:", "Infinitiv verstoppen:", "-éieren Froe wegloossen:",
-                        "Pluriel Froe wegloossen:", "Hëllef:", "Iwwer:"}));
+                        "Punkten op 100:", "Infinitiv verstoppen:", "-éieren Froen ewechloossen:",
+                        "Pluriel Froen ewechloossen:", "Hëllef:", "Iwwer:"}));
 }
 
 void TestHelp::blocksAreSeparatedByOneEmptyLine() {
-  const QStringList lines = HelpLines();
+  const QStringList lines = HelpLines(610);
   QVERIFY(!lines.first().isEmpty());
   QVERIFY(!lines.last().isEmpty());
   for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -145,24 +181,24 @@ void TestHelp::blocksAreSeparatedByOneEmptyLine() {
 }
 
 void TestHelp::helpTextKeepsTheGivenSentences() {
-  const QStringList lines = HelpLines();
+  const QStringList lines = HelpLines(610);
   for (const char* sentence :
        {"De Programm verloossen.",
-        "Keng Froe mat Verben, déi op -éieren ende, stellen (déi sinn alleguer "
-        "regelméisseg...).",
+        "Keng Froe mat Verben, déi op -éieren ophalen, stellen (déi sinn alleguer "
+        "reegelméisseg...).",
         "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% "
-        "regelméisseg).",
-        "Mat Ausnahm vun der Zuel vun de Froe, kënnen d'Astellungen och während dem Exercice "
+        "reegelméisseg).",
+        "Mat Ausnam vun der Zuel vun de Froe, kënnen d'Astellungen och wärend dem Exercice "
         "geännert ginn.",
-        "Dëse Programm-Hëllefstext uweisen .",
-        "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien "
-        "errechent:"}) {
+        "Dëse Programm-Hëllefstext uweisen.",
+        "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse ka, wat "
+        "hien ausrechent:"}) {
     QVERIFY2(lines.contains(QString::fromUtf8(sentence)), sentence);
   }
 
   // The opening paragraph, then the five numbered paragraphs that close the text.
   QVERIFY(lines.first().startsWith("\"Tarvelon\""));
-  QVERIFY(lines.first().contains("400"));
+  QVERIFY(lines.first().contains("610 Verben"));
   for (int n = 1; n <= 5; ++n) {
     QVERIFY(lines.at(84 - 1 - 2 * (5 - n)).startsWith(QString("%1. ").arg(n)));
   }
@@ -177,7 +213,7 @@ void TestHelp::helpTextKeepsTheGivenSentences() {
                               "\"ët reent\"",
                               "\"dédoublement de la voyelle tonique\"",
                               "\"dessonorisation de la consonne finale\"",
-                              "\"unhunn\"",
+                              "\"ophunn\"",
                               "\"sech ausdinn\"",
                               "\"du behäls\"",
                               "\"joen\"",
@@ -238,10 +274,11 @@ void TestHelp::helpWindowLayout() {
 
 void TestHelp::helpWindowShowsEveryLine() {
   TfHelp help;
+  help.SetVerbCount(610);
   help.show();
   QVERIFY(QTest::qWaitForWindowExposed(&help));
   auto* memo = help.findChild<QPlainTextEdit*>("Memo1");
-  QCOMPARE(BlocksOf(memo), HelpLines());
+  QCOMPARE(BlocksOf(memo), HelpLines(610));
   // The text is taller than the field: the vertical bar appears, a horizontal one never does.
   QVERIFY(memo->verticalScrollBar()->isVisible());
   QVERIFY(!memo->horizontalScrollBar()->isVisible());
@@ -250,6 +287,7 @@ void TestHelp::helpWindowShowsEveryLine() {
 void TestHelp::helpCloseHidesAndShowsAgain() {
   TfHelp help;
   QPointer<TfHelp> guard(&help);
+  help.SetVerbCount(610);
   help.show();
   QVERIFY(help.isVisible());
   QTest::mouseClick(help.findChild<QPushButton*>("btClose"), Qt::LeftButton);
@@ -257,13 +295,16 @@ void TestHelp::helpCloseHidesAndShowsAgain() {
   QCoreApplication::processEvents();
   QVERIFY(guard);
   help.show();
-  QCOMPARE(BlocksOf(help.findChild<QPlainTextEdit*>("Memo1")), HelpLines());
+  QCOMPARE(BlocksOf(help.findChild<QPlainTextEdit*>("Memo1")), HelpLines(610));
+  // A new count writes the text again, shown or not.
+  help.SetVerbCount(37);
+  QCOMPARE(BlocksOf(help.findChild<QPlainTextEdit*>("Memo1")), HelpLines(37));
 }
 
 void TestHelp::aboutText() {
   const QString text = AboutText(QStringLiteral("1.1"), QDate(2026, 12, 15));
   const QString purpose =
-      "Tarvelon ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
+      "Tarvelon ass e Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
       "Verben am Indikativ Präsens generéiert.\r\r";
   QVERIFY(text.startsWith(purpose));
   const QString version = text.mid(purpose.size());
@@ -275,6 +316,8 @@ void TestHelp::aboutText() {
       AboutText("1.2", QDate(2027, 3, 1)).endsWith(QStringLiteral("Versioun 1.2 vum Mäerz 2027")));
   QVERIFY(AboutText("1.2", QDate(2027, 4, 30)).endsWith(QStringLiteral("vum Abrëll 2027")));
   QVERIFY(ReleaseDate().isValid());
+  // A release date that cannot be read leaves the version alone, with nothing after it.
+  QVERIFY(AboutText("1.1", QDate()).endsWith(QStringLiteral("\r\rVersioun 1.1")));
 }
 
 void TestHelp::aboutNoticeLayout() {

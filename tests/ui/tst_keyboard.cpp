@@ -17,6 +17,7 @@
 #include "conj1.h"
 #include "dialogs.h"
 #include "help.h"
+#include "support/announcements.h"
 #include "support/program.h"
 #include "support/program_test.h"
 
@@ -71,23 +72,32 @@ void TestKeyboard::accentKeysTypeAtTheCaret() {
   answer->setText(QStringLiteral("du hls"));
   answer->setFocus();
   answer->setCursorPosition(4);
+  AnnouncementRecorder heard(&program().main());
   QTest::keyClick(answer, static_cast<Qt::Key>(Qt::Key_0 + digit), Qt::AltModifier);
   QCOMPARE(answer->text(), QStringLiteral("du h") + letter + QStringLiteral("ls"));
   QCOMPARE(answer->cursorPosition(), 5);
+  // A screen reader hears the key's digit; the letter typed is announced, alone.
+  QCOMPARE(heard.texts, std::vector<QString>{letter});
 }
 
 void TestKeyboard::accentKeysLeaveReadOnlyFieldsAlone() {
   QLineEdit* verdict = program().field("edEval");
   QTest::keyClick(verdict, Qt::Key_3, Qt::AltModifier);
   QCOMPARE(verdict->text(), QString());
-  // A plain digit, and Alt with a digit past the six, type no accented letter.
+  // A plain digit, Alt with a digit past the six, and a digit with Alt and another modifier (the
+  // desktop's or another program's shortcuts) type no accented letter and announce none.
   QLineEdit* answer = program().field("edAnswer");
+  AnnouncementRecorder heard(&program().main());
   QTest::keyClick(answer, Qt::Key_3);
   QTest::keyClick(answer, Qt::Key_7, Qt::AltModifier);
   QTest::keyClick(answer, Qt::Key_0, Qt::AltModifier);
+  QTest::keyClick(answer, Qt::Key_1, Qt::AltModifier | Qt::ControlModifier);
+  QTest::keyClick(answer, Qt::Key_2, Qt::AltModifier | Qt::MetaModifier);
+  QTest::keyClick(answer, Qt::Key_4, Qt::AltModifier | Qt::ShiftModifier);
   QVERIFY(answer->text().startsWith(QStringLiteral("3")));
   static const QRegularExpression accented(QStringLiteral("[éèëäöü]"));
-  QVERIFY(!answer->text().contains(accented));
+  QVERIFY2(!answer->text().contains(accented), qPrintable(answer->text()));
+  QVERIFY(heard.texts.empty());
 }
 
 void TestKeyboard::accentKeysWorkInTheInputBox() {
@@ -103,7 +113,7 @@ void TestKeyboard::accentKeysWorkInTheInputBox() {
     QTest::keyClicks(line, QStringLiteral("llen"));
     box->accept();
   });
-  QCOMPARE(dialogs.askText(QStringLiteral("Lëtzeburgesch Verben"),
+  QCOMPARE(dialogs.askText(QStringLiteral("Lëtzebuergesch Verben"),
                            QStringLiteral("Indikativ Präsens vu wellechem Verb"), QString()),
            QStringLiteral("spëllen"));
 }
@@ -133,7 +143,7 @@ void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
   QTest::keyClick(details, Qt::Key_End);
   QVERIFY(details->textCursor().position() > 0);
   QCOMPARE(details->toPlainText(),
-           QStringLiteral("\"Spillen\" huet e regelméissegen Indikativ Präsens."));
+           QStringLiteral("\"Spillen\" huet e reegelméissegen Indikativ Präsens."));
   PressTab();
   QVERIFY(HasFocusSoon(close));
   PressTab(Qt::ShiftModifier);
@@ -155,6 +165,8 @@ void TestKeyboard::helpTextScrollsFromTheKeyboard() {
   QVERIFY(HasFocusSoon(close));
   PressTab();
   QVERIFY(HasFocusSoon(text));
+  const QString before = text->toPlainText();
+  QVERIFY(!before.isEmpty());
   QScrollBar* bar = text->verticalScrollBar();
   QCOMPARE(bar->value(), 0);
   QTest::keyClick(text, Qt::Key_PageDown);
@@ -167,7 +179,7 @@ void TestKeyboard::helpTextScrollsFromTheKeyboard() {
   QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
   QCOMPARE(bar->value(), 0);
   // The text stays as it is: the keys move the caret only.
-  QCOMPARE(text->toPlainText(), HelpLines().join(QLatin1Char('\n')));
+  QCOMPARE(text->toPlainText(), before);
   PressTab();
   QVERIFY(HasFocusSoon(close));
 }

@@ -150,7 +150,7 @@ void TestMainWindow::menuTree() {
       {"mSettings",
        "Astellungen",
        {"Zuel vun de Froen ...", "Punkten op 100", "Infinitiv verstoppen",
-        "-éieren Froe wegloossen", "Pluriel Froe wegloossen"}},
+        "-éieren Froen ewechloossen", "Pluriel Froen ewechloossen"}},
       {"mHelp", "Hëllef", {"Hëllef", "Iwwer"}},
   };
   const QList<QAction*> top = bar->actions();
@@ -335,7 +335,7 @@ void TestMainWindow::conjugation() {
   }
   p.item("mExerciseConj")->trigger();
   QCOMPARE(p.dialogs.asked.size(), std::size_t{1});
-  QCOMPARE(p.dialogs.asked[0].caption, QStringLiteral("Lëtzeburgesch Verben"));
+  QCOMPARE(p.dialogs.asked[0].caption, QStringLiteral("Lëtzebuergesch Verben"));
   QCOMPARE(p.dialogs.asked[0].prompt, QStringLiteral("Indikativ Präsens vu wellechem Verb"));
   QVERIFY(p.dialogs.asked[0].defaultText.isEmpty());
   QCOMPARE(fConj->isVisible(), shown);

@@ -1,61 +1,70 @@
-// The Luxembourgish that this program writes itself (accessible names and descriptions, tool
-// tips, what it announces to a screen reader, the information boxes and buttons of its dialogs, the
-// help text's own wording, the About notice's version line, the desktop entry and the AppStream
-// metainfo) follows today's official spelling: every word is checked against the Luxembourgish
-// dictionary (dictionary-lb, through hunspell). The captions, messages and sentences that the
-// program takes over as they are stay out, and so does whatever stands in double quotes: captions,
-// examples and French terms that are quoted.
+// Every text that the program shows in Luxembourgish is spelled as today's official spelling has
+// it: each word is checked against the Luxembourgish dictionary (dictionary-lb, through hunspell),
+// and each pair of words against the n-rule. The texts are read from the running windows and
+// dialogs wherever the program shows them: captions, menus, labels, fields, tool tips, accessible
+// names and descriptions, what it announces to a screen reader, its information boxes, input
+// boxes and their buttons, the conjugation window's explanations, the help text, the About notice,
+// the desktop entry and the AppStream metainfo. The few words that no dictionary can know stand
+// in one short list below, each with its reason. The German and French translations of the verb
+// list and the forms of its verbs are the data test's to check.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <hunspell.hxx>
-#include <set>
+#include <map>
 
 #include "about.h"
+#include "analysis.h"
 #include "conj1.h"
 #include "dialogs.h"
+#include "explanation.h"
 #include "help.h"
 #include "spelling.h"
 #include "support/program.h"
 #include "support/verbline.h"
+#include "tables.h"
 
 using testing_support::VerbLine;
 
 namespace {
 
-// Words the dictionary cannot know: the program's name, the data files' names, the grammar's
-// French terms that the program uses as its own, and the words of the menu captions and
-// sentences that it shows as they were always written.
-const std::set<QString> kAccepted = {
-    "Tarvelon",  "verbes",  "irreguliers", "txt", "éieren", "Metaphonèse",
-    "singulier", "pluriel", "wegloossen",  "Ind", "OK",
+// The words that the dictionary cannot know, and why each one is right where the program shows
+// it. Nothing else is taken on trust.
+const std::map<QString, const char*> kAccepted = {
+    {"Tarvelon", "the program's name"},
+    {"verbes", "the verb list's file name, verbes.txt"},
+    {"irreguliers", "the irregular forms' file name, irreguliers.txt"},
+    {"txt", "the data files' extension"},
+    {"singulier", "the number word of the exercise's person, as the program always showed it"},
+    {"pluriel", "the number word of the exercise's person, as the program always showed it"},
+    {"Metaphonèse", "the grammar's French term for the vowel change, which the explanations use"},
+    {"Ind", "\"Ind. Präsens\": the main window's label abbreviates Indikativ"},
+    {"ët",
+     "the pronoun that the exercise expects for impersonal verbs (\"ët reent\"), which the "
+     "help explains"},
+    {"pronom", "\"pronom tonique\": the French grammar term the help quotes"},
+    {"tonique", "\"pronom tonique\", \"voyelle tonique\": French grammar terms the help quotes"},
+    {"dédoublement", "\"dédoublement de la voyelle tonique\": a French term the help quotes"},
+    {"voyelle", "\"dédoublement de la voyelle tonique\": a French term the help quotes"},
+    {"dessonorisation", "\"dessonorisation de la consonne finale\": a French term the help quotes"},
+    {"consonne", "\"dessonorisation de la consonne finale\": a French term the help quotes"},
+    {"Hëllefstext", "a compound of Hëllef and Text with the joining s, as in Hëllefsmëttel"},
+    {"Pronominalform", "a compound of the grammar's Pronominal and Form"},
 };
-
-// Sentences of the help text that the program shows as they were always written.
-const QStringList kGivenHelpLines = {
-    "De Programm verloossen.",
-    "Keng Froe mat Verben, déi op -éieren ende, stellen (déi sinn alleguer regelméisseg...).",
-    "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% regelméisseg).",
-    "Mat Ausnahm vun der Zuel vun de Froe, kënnen d'Astellungen och während dem Exercice "
-    "geännert ginn.",
-    "Dëse Programm-Hëllefstext uweisen .",
-    "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien "
-    "errechent:",
-};
-
-// A heading of the help text, or the line of "=" or "-" below or around it.
-bool IsHeading(const QString& line) {
-  static const QRegularExpression heading(
-      QStringLiteral("^(=+|-+|= .* =|Men[uü]punkt \".*\"\\.|[^ ].*:)$"));
-  return heading.match(line).hasMatch() && !line.contains(QStringLiteral(". "));
-}
 
 struct Text {
   QString where;
@@ -101,11 +110,16 @@ std::vector<Text> MetainfoTexts() {
   return texts;
 }
 
-// The words of `text`, without what stands in double quotes, numbers and an elided article.
-QStringList Words(QString text) {
-  static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|„[^“]*“"));
+// The sentence of `text` around `word`, so that a long text such as the help is not quoted whole.
+QString Context(const QString& text, const QString& word) {
+  const qsizetype at = text.indexOf(word);
+  if (text.size() <= 160 || at < 0) return text;
+  return text.mid(std::max<qsizetype>(0, at - 60), 120 + word.size());
+}
+
+// The words of `text`, quoted ones included, without numbers and without an elided article.
+QStringList Words(const QString& text) {
   static const QRegularExpression separators(QStringLiteral("[^\\p{L}'’-]+"));
-  text.remove(quoted);
   QStringList words;
   for (QString word : text.split(separators, Qt::SkipEmptyParts)) {
     static const QRegularExpression elided(QStringLiteral("^[dD]['’]"));
@@ -117,10 +131,16 @@ QStringList Words(QString text) {
   return words;
 }
 
-// The pairs of words in `text` that the n-rule joins: only a blank between them, nothing quoted.
-std::vector<std::pair<QString, QString>> Neighbours(QString text) {
+// The pairs of words in `text` that stand with only a blank between them. With `quotedToo`
+// false, nothing quoted is paired: a quoted word is a caption or an example, not part of the
+// sentence around it.
+std::vector<std::pair<QString, QString>> Neighbours(QString text, bool quotedToo = false) {
   static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|„[^“]*“"));
-  text.replace(quoted, QStringLiteral(" | "));
+  if (quotedToo) {
+    text.remove(QLatin1Char('"'));
+  } else {
+    text.replace(quoted, QStringLiteral(" | "));
+  }
   static const QRegularExpression pair(QStringLiteral("(?=(?:^|[\\s(])(\\p{L}+) (\\p{L}+))"));
   std::vector<std::pair<QString, QString>> pairs;
   for (auto match = pair.globalMatch(text); match.hasNext();) {
@@ -128,6 +148,93 @@ std::vector<std::pair<QString, QString>> Neighbours(QString text) {
     pairs.emplace_back(found.captured(1), found.captured(2));
   }
   return pairs;
+}
+
+// A widget's own texts: its caption or contents as shown, its tool tip, and the accessible name
+// and description that the program gives it. The translations of the verb list and what the
+// learner types are not the program's words.
+void AddWidgetTexts(QWidget* window, std::vector<Text>& texts) {
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  // The announcer's name holds the translations too; what it says is read apart, without them.
+  const QStringList notOurs = {"edVerbGe", "edVerbFr", "edAnswer", "announcer"};
+  for (QWidget* widget : widgets) {
+    const QString name = widget->objectName();
+    if (notOurs.contains(name)) continue;
+    if (widget->isWindow()) texts.push_back({name + " title", widget->windowTitle()});
+    if (auto* label = qobject_cast<QLabel*>(widget)) texts.push_back({name, label->text()});
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      texts.push_back({name, button->text()});
+    if (auto* field = qobject_cast<QLineEdit*>(widget)) texts.push_back({name, field->text()});
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+      texts.push_back({name, memo->toPlainText()});
+    if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+      for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+          if (const QTableWidgetItem* cell = grid->item(row, column))
+            texts.push_back({QStringLiteral("%1 cell").arg(name), cell->text()});
+        }
+      }
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+      for (QAction* menu : bar->actions()) {
+        texts.push_back({QStringLiteral("menu"), menu->text().remove(u'&')});
+        if (menu->menu() == nullptr) continue;
+        for (QAction* item : menu->menu()->actions())
+          texts.push_back({menu->text() + QStringLiteral(" item"), item->text().remove(u'&')});
+      }
+    }
+    if (!widget->accessibleName().isEmpty())
+      texts.push_back({name + " name", widget->accessibleName()});
+    if (!widget->accessibleDescription().isEmpty())
+      texts.push_back({name + " description", widget->accessibleDescription()});
+    if (!widget->toolTip().isEmpty()) texts.push_back({name + " tool tip", widget->toolTip()});
+  }
+}
+
+TVerbAnalysis Analysis(const char* typed, TVerbCategory category, const char* conjugation,
+                       const char* usage = "", const char* prefix = "", const char* base = "",
+                       const char* prefixKind = "") {
+  TVerbAnalysis analysis;
+  analysis.VerbText = typed;
+  analysis.Category = category;
+  analysis.Prefix = prefix;
+  analysis.Base = base;
+  analysis.VerbRecord.Verb = typed;
+  analysis.VerbRecord.Usage = usage;
+  analysis.VerbRecord.PrefixKind = prefixKind;
+  analysis.VerbRecord.Conjugation = conjugation;
+  return analysis;
+}
+
+// Every explanation line the conjugation window can show: a listed verb of each class, a loan in
+// "-éieren", a verb taken for a prefix on a known verb of each class, separable or not, and an
+// unknown verb, with and without "sech ".
+std::vector<Text> ExplanationTexts() {
+  using enum TVerbCategory;
+  std::vector<TVerbAnalysis> analyses = {
+      Analysis("spillen", vcListed, "R"),        Analysis("wäschen", vcListed, "S"),
+      Analysis("halen", vcListed, "M"),          Analysis("goen", vcListed, "I"),
+      Analysis("reparéieren", vcIerenLoan, "?"), Analysis("fléiwen", vcUnclear, "?", "P"),
+  };
+  for (const char* conjugation : {"R", "S", "M", "I"}) {
+    analyses.push_back(Analysis("abidden", vcPrefixed, conjugation, "", "an", "bidden", "S"));
+    analyses.push_back(Analysis("behalen", vcPrefixed, conjugation, "P", "be", "halen", "I"));
+  }
+  std::vector<Text> texts;
+  for (const TVerbAnalysis& analysis : analyses) {
+    for (const std::string& line : ExplanationLines(analysis)) {
+      // The quoted verb as typed, its prefix and its base verb are the learner's and the list's
+      // words, not the program's.
+      QString text = QString::fromStdString(line);
+      for (const std::string& theirs :
+           {CapitalizeFirst(analysis.VerbText), analysis.Prefix, analysis.Base}) {
+        if (!theirs.empty()) text.replace('"' + QString::fromStdString(theirs) + '"', "\"\"");
+      }
+      texts.push_back({QStringLiteral("explanation of %1").arg(analysis.VerbText.c_str()), text});
+    }
+  }
+  return texts;
 }
 
 }  // namespace
@@ -142,40 +249,73 @@ class TestSpelling : public QObject {
 void TestSpelling::ourLuxembourgishIsSpeltRight() {
   std::vector<Text> texts;
 
-  // Accessible names given by the program itself, and every description.
+  // The windows while a question is open and after its answer, what they announce, the input
+  // boxes, the information boxes and the end of an exercise.
   {
     Program p;
     p.dialogs.answer(QStringLiteral("spillen"));
     p.item("mExerciseConj")->trigger();
-    // What a question and a verdict make the window announce.
     QStringList announced;
     auto* announcer = p.main().findChild<QWidget*>(QStringLiteral("announcer"));
-    p.random.script({0, 1, 0});
-    p.clickQuestion();
     // Without the translations, which are German and French.
-    announced.append(
-        announcer->accessibleName().remove(p.text("edVerbGe")).remove(p.text("edVerbFr")));
+    const auto announcement = [&] {
+      return announcer->accessibleName().remove(p.text("edVerbGe")).remove(p.text("edVerbFr"));
+    };
+    p.random.script({0, 0, 2, 1});  // spillen, 3. Persoun singulier (f)
+    p.clickQuestion();
+    announced.append(announcement());
+    AddWidgetTexts(&p.main(), texts);
     p.answerWith(QStringLiteral("?"));
-    announced.append(announcer->accessibleName());
-    for (const QString& text : announced) texts.push_back({QStringLiteral("announcement"), text});
+    announced.append(announcement());
+    p.random.script({0, 1, 0});  // spillen, 1. Persoun pluriel
+    p.clickQuestion();
+    announced.append(announcement());
+    AddWidgetTexts(&p.main(), texts);
+    p.answerWith(QStringLiteral("mir spillen"));
+    announced.append(announcement());
     for (QWidget* window : {static_cast<QWidget*>(&p.main()), static_cast<QWidget*>(fConj),
                             static_cast<QWidget*>(fHelp)}) {
-      QList<QWidget*> widgets = window->findChildren<QWidget*>();
-      widgets.prepend(window);
-      for (QWidget* widget : widgets) {
-        const QString name = widget->objectName();
-        if (!widget->accessibleName().isEmpty()) {
-          texts.push_back({name + " name", widget->accessibleName()});
-        }
-        if (!widget->accessibleDescription().isEmpty()) {
-          texts.push_back({name + " description", widget->accessibleDescription()});
-        }
-        if (!widget->toolTip().isEmpty()) texts.push_back({name + " tool tip", widget->toolTip()});
-      }
+      AddWidgetTexts(window, texts);
+    }
+    fHelp->show();  // its text is set when it is first shown
+    AddWidgetTexts(fHelp, texts);
+    fHelp->hide();
+    p.item("mHelpAbout")->trigger();
+    AddWidgetTexts(p.main().findChild<QWidget*>(QStringLiteral("pnAbout")), texts);
+
+    // A whole exercise of five questions on the impersonal verb, one answer right, and "Fro" once
+    // more after its end.
+    p.dialogs.answer(QStringLiteral("5"));
+    p.item("mSettingsQuestions")->trigger();
+    p.item("mExerciseNew")->trigger();
+    for (int question = 0; question < 5; ++question) {
+      p.random.script({1});
+      p.clickQuestion();
+      AddWidgetTexts(&p.main(), texts);
+      p.answerWith(question == 0 ? QStringLiteral("ët reent") : QStringLiteral("?"));
+      announced.append(announcement());
+      AddWidgetTexts(&p.main(), texts);
+    }
+    QCOMPARE(p.dialogs.informationTexts(), QStringList{QStringLiteral("Enn vum Exercice...")});
+    const QString lastVerdict = announced.last();
+    p.clickQuestion();
+    announced.append(announcement());
+    // "Fro" after the end says so in a text of its own.
+    QVERIFY(!announced.last().isEmpty() && announced.last() != lastVerdict);
+    for (const QString& text : announced) texts.push_back({QStringLiteral("announcement"), text});
+
+    QCOMPARE(p.dialogs.asked.size(), std::size_t{2});
+    for (const FakeDialogs::Asked& asked : p.dialogs.asked) {
+      texts.push_back({QStringLiteral("input box caption"), asked.caption});
+      texts.push_back({QStringLiteral("input box prompt"), asked.prompt});
+    }
+    for (const FakeDialogs::Shown& shown : p.dialogs.shown) {
+      texts.push_back({QStringLiteral("information box title"), shown.title});
+      texts.push_back({QStringLiteral("information box"), shown.text});
     }
   }
 
-  // The information boxes.
+  // The information boxes that refuse a question or a conjugation.
   {
     Program noVerbs(std::map<QString, std::string>{{"verbes.txt", std::string()}});
     noVerbs.clickQuestion();
@@ -187,12 +327,15 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
     Program noForms(std::map<QString, std::string>{
         {"verbes.txt", VerbLine("hunn", "", "", "", "I", "haben", "avoir")}});
     noForms.clickQuestion();
+    std::size_t boxes = 0;
     for (Program* p : {&noVerbs, &onlyIeren, &noForms}) {
-      for (const QString& text : p->dialogs.informationTexts()) {
-        texts.push_back({QStringLiteral("information box"), text});
+      for (const FakeDialogs::Shown& shown : p->dialogs.shown) {
+        texts.push_back({QStringLiteral("information box title"), shown.title});
+        texts.push_back({QStringLiteral("information box"), shown.text});
+        ++boxes;
       }
     }
-    QCOMPARE(texts.size() >= 4, true);
+    QCOMPARE(boxes, std::size_t{4});
   }
 
   // The real dialogs' own buttons, read while each is open.
@@ -212,31 +355,45 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
     dialogs.reportError(QString());
   }
 
-  // The help text's own wording, and the About notice's version line.
-  for (const QString& line : HelpLines()) {
-    if (line.isEmpty() || IsHeading(line) || kGivenHelpLines.contains(line)) continue;
-    texts.push_back({QStringLiteral("help text"), line});
+  // The explanations, the help text for a list of any size, and the About notice in every month
+  // and without a release date.
+  for (const Text& text : ExplanationTexts()) texts.push_back(text);
+  for (std::size_t count : {std::size_t{1}, std::size_t{37}, std::size_t{610}}) {
+    for (const QString& line : HelpLines(count)) texts.push_back({QStringLiteral("help"), line});
   }
-  // The About notice's version line, in every month.
   for (int month = 1; month <= 12; ++month) {
-    texts.push_back({QStringLiteral("About version line"),
-                     AboutText(QStringLiteral("1.1"), QDate(2026, month, 1))
-                         .split(QLatin1Char('\r'), Qt::SkipEmptyParts)
-                         .last()});
+    texts.push_back(
+        {QStringLiteral("About notice"), AboutText(QStringLiteral("1.1"), QDate(2026, month, 1))});
   }
+  texts.push_back({QStringLiteral("About notice"), AboutText(QStringLiteral("1.1"), QDate())});
 
   for (const Text& text : DesktopEntryTexts()) texts.push_back(text);
   for (const Text& text : MetainfoTexts()) texts.push_back(text);
-  QVERIFY(texts.size() > 40);
 
   Hunspell dictionary(TARVELON_DICTIONARY ".aff", TARVELON_DICTIONARY ".dic");
+  const auto spelt = [&dictionary](const QString& word) {
+    return dictionary.spell(word.toStdString());
+  };
   QStringList misspelt;
   for (const Text& text : texts) {
-    for (const QString& word : Words(text.text)) {
+    // A word that has lost its final n to the n-rule before the word that follows it.
+    QStringList nRuleForms;
+    for (const auto& [word, next] : Neighbours(text.text, true)) {
+      const std::string full = word.toStdString() + "n";
+      if (ApplyNRule(full, next.toStdString()) == word.toStdString() && spelt(word + "n"))
+        nRuleForms.append(word);
+    }
+    const auto right = [&](const QString& word) {
       // A letter alone, such as the one an accent button types, is no word to spell.
-      if (word.size() == 1 || kAccepted.contains(word)) continue;
-      if (!dictionary.spell(word.toStdString())) {
-        misspelt.append(QStringLiteral("%1: \"%2\" in \"%3\"").arg(text.where, word, text.text));
+      return word.size() == 1 || kAccepted.contains(word) || nRuleForms.contains(word) ||
+             spelt(word);
+    };
+    for (const QString& word : Words(text.text)) {
+      // A word joined with a hyphen is right when each of its parts is.
+      const QStringList parts = word.split(u'-', Qt::SkipEmptyParts);
+      if (!right(word) && !(parts.size() > 1 && std::all_of(parts.begin(), parts.end(), right))) {
+        misspelt.append(
+            QStringLiteral("%1: \"%2\" in \"%3\"").arg(text.where, word, Context(text.text, word)));
       }
     }
   }
@@ -247,11 +404,23 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
       if (word.front().isUpper() && !word.endsWith(QStringLiteral("en"))) continue;
       if (ApplyNRule(word.toStdString(), next.toStdString()) != word.toStdString()) {
         misspelt.append(QStringLiteral("%1: \"%2 %3\" breaks the n-rule in \"%4\"")
-                            .arg(text.where, word, next, text.text));
+                            .arg(text.where, word, next, Context(text.text, word)));
       }
     }
   }
+  misspelt.removeDuplicates();
   QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(QLatin1Char('\n'))));
+
+  // Every list entry is still needed: a word that the texts no longer use, or that the
+  // dictionary now knows, leaves the list.
+  QStringList used;
+  for (const Text& text : texts) {
+    for (const QString& word : Words(text.text)) used.append(word.split(u'-'));
+  }
+  for (const auto& [word, reason] : kAccepted) {
+    QVERIFY2(used.contains(word), qPrintable(QStringLiteral("%1 is no longer shown").arg(word)));
+    QVERIFY2(!spelt(word), qPrintable(QStringLiteral("the dictionary knows %1").arg(word)));
+  }
 }
 
 QTEST_MAIN(TestSpelling)
