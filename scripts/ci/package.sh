@@ -52,8 +52,9 @@ dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
 depends=$(dpkg-deb --field "$deb" Depends)
+# Debian 13 renamed the libraries whose interface changed with 64-bit time (libqt6core6t64).
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$lib" ||
+  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF -e "$lib" -e "${lib}t64" ||
     { echo "FAIL: the package does not depend on $lib (Depends: $depends)" >&2; exit 1; }
 done
 
