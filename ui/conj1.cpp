@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,14 +17,22 @@
 #include <algorithm>
 #include <array>
 
-#include "accessibility.h"
 #include "conjugation.h"
 #include "explanation.h"
 #include "fittext.h"
 #include "look.h"
-#include "placement.h"
 
 namespace {
+
+// At the design's size, 678 by 403: the title, the grid and the explanation, one below the other,
+// above the close button. On a smaller screen the title, the grid's form columns and the
+// explanation give up the room.
+const TSecondaryDesign kConjDesign{
+    "fConj",    ProgramCaption(),   {486, 330},
+    {678, 403}, {569, 360, 94, 31}, QStringLiteral("D'Fënster mat der Konjugatioun zoumaachen")};
+const QRect kTitlePlace(16, 16, 648, 29);
+const QRect kGridPlace(15, 56, 648, 112);      // with its frame
+const QRect kDetailsPlace(15, 176, 648, 168);  // with its frame
 
 // Three columns and four rows with the titles, which are the grid's headers: the six forms take
 // columns 1 and 2 by rows 1 to 3.
@@ -33,27 +40,15 @@ constexpr int GridColumns = 3;
 constexpr int GridRows = 4;
 constexpr std::array<int, GridColumns> ColumnWidths{96, 275, 273};
 constexpr int RowHeight = 27;
-constexpr int kGridWidth = 648;
 
 }  // namespace
 
-TfConj::TfConj(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  SetAccessibleRole(this, QAccessible::Dialog);
-  setObjectName(QStringLiteral("fConj"));
-  setWindowTitle(ProgramCaption());
+TfConj::TfConj(QWidget* parent) : TSecondaryWindow(kConjDesign, parent) {
   // No description: a screen reader reads the window's labels, the title with its verb, when the
   // window opens; Orca 48 reads a window's description in their place.
-  // Only the main window ends the program when it closes.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  move(486, 330);
-  setFixedSize(678, 403);
-  KeepOnScreen(this);
-
   createTitle();
   createGrid();
   createDetails();
-  createButtons();
   layOut();
 
   // The button first, then the grid and the explanation, which a reader who does not see the
@@ -66,7 +61,6 @@ TfConj::TfConj(QWidget* parent)
 void TfConj::createTitle() {
   stTitle = new QLabel(QStringLiteral("Indikativ Präsens "), this);
   stTitle->setObjectName(QStringLiteral("stTitle"));
-  stTitle->setGeometry(16, 16, 648, 29);
   SetDesignFont(stTitle, PixelFont(18, true));
   stTitle->setTextFormat(Qt::PlainText);
   stTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -77,28 +71,7 @@ void TfConj::createTitle() {
 void TfConj::createGrid() {
   sgConj = new QTableWidget(GridRows - 1, GridColumns - 1, this);
   sgConj->setObjectName(QStringLiteral("sgConj"));
-  sgConj->setGeometry(15, 56, kGridWidth, 112);
   sgConj->setFont(PixelFont(17));
-  // The title row and column are the grid's headers, so that a screen reader reads each form with
-  // its number and person.
-  sgConj->setHorizontalHeaderLabels({QString(), QString()});
-  sgConj->setVerticalHeaderLabels({QString(), QString(), QString()});
-  QHeaderView* titleRow = sgConj->horizontalHeader();
-  QHeaderView* titleColumn = sgConj->verticalHeader();
-  for (QHeaderView* header : {titleRow, titleColumn}) {
-    header->setFont(PixelFont(17));
-    header->setMinimumSectionSize(1);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionsClickable(false);
-    header->setHighlightSections(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  }
-  titleColumn->setFixedWidth(ColumnWidths[0]);
-  titleRow->setFixedHeight(RowHeight);
-  for (int column = 1; column < GridColumns; ++column) {
-    sgConj->setColumnWidth(column - 1, ColumnWidths[static_cast<std::size_t>(column)]);
-  }
-  for (int row = 1; row < GridRows; ++row) sgConj->setRowHeight(row - 1, RowHeight);
   sgConj->setCornerButtonEnabled(false);
   sgConj->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgConj->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,40 +88,58 @@ void TfConj::createGrid() {
   sgConj->setAccessibleDescription(
       QStringLiteral("Déi sechs Forme vum Indikativ Präsens: Singulier a Pluriel, fir déi "
                      "1., 2. an 3. Persoun"));
+  createGridTitles();
+  createGridForms();
+  startAtFirstForm();
+}
 
-  for (int row = 0; row < GridRows - 1; ++row) {
-    for (int column = 0; column < GridColumns - 1; ++column) {
-      auto* item = new QTableWidgetItem;
-      item->setFlags(Qt::ItemIsEnabled);
-      sgConj->setItem(row, column, item);
-    }
+void TfConj::createGridTitles() {
+  // The title row and column are the grid's headers, so that a screen reader reads each form with
+  // its number and person.
+  sgConj->setHorizontalHeaderLabels({QStringLiteral("Singulier"), QStringLiteral("Pluriel")});
+  sgConj->setVerticalHeaderLabels(
+      {QStringLiteral("1. Persoun"), QStringLiteral("2. Persoun"), QStringLiteral("3. Persoun")});
+  QHeaderView* titleRow = sgConj->horizontalHeader();
+  QHeaderView* titleColumn = sgConj->verticalHeader();
+  for (QHeaderView* header : {titleRow, titleColumn}) {
+    header->setFont(PixelFont(17));
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  cell(0, 1)->setText(QStringLiteral("1. Persoun"));
-  cell(0, 2)->setText(QStringLiteral("2. Persoun"));
-  cell(0, 3)->setText(QStringLiteral("3. Persoun"));
-  cell(1, 0)->setText(QStringLiteral("Singulier"));
-  cell(2, 0)->setText(QStringLiteral("Pluriel"));
+  titleColumn->setFixedWidth(ColumnWidths[0]);
+  titleRow->setFixedHeight(RowHeight);
   for (int column = 1; column < GridColumns; ++column) {
     cell(column, 0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
   for (int row = 1; row < GridRows; ++row) {
     cell(0, row)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  // A screen reader that reads a whole row leaves its title out: each form says where it stands.
+}
+
+void TfConj::createGridForms() {
   for (int column = 1; column < GridColumns; ++column) {
-    for (int row = 1; row < GridRows; ++row) {
-      cell(column, row)
-          ->setData(Qt::AccessibleDescriptionRole,
+    sgConj->setColumnWidth(column - 1, ColumnWidths[static_cast<std::size_t>(column)]);
+  }
+  for (int row = 1; row < GridRows; ++row) {
+    sgConj->setRowHeight(row - 1, RowHeight);
+    for (int column = 1; column < GridColumns; ++column) {
+      auto* item = new QTableWidgetItem;
+      item->setFlags(Qt::ItemIsEnabled);
+      // A screen reader that reads a whole row leaves its title out: each form says where it
+      // stands.
+      item->setData(Qt::AccessibleDescriptionRole,
                     cell(0, row)->text() + QStringLiteral(" ") + cell(column, 0)->text());
+      sgConj->setItem(row - 1, column - 1, item);
     }
   }
-  startAtFirstForm();
 }
 
 void TfConj::createDetails() {
   edVerbDetails = new QPlainTextEdit(this);
   edVerbDetails->setObjectName(QStringLiteral("edVerbDetails"));
-  edVerbDetails->setGeometry(15, 176, 648, 168);
   edVerbDetails->setFont(PixelFont(15));
   edVerbDetails->setReadOnly(true);
   edVerbDetails->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -162,12 +153,6 @@ void TfConj::createDetails() {
   SetColour(edVerbDetails, QPalette::Text, kFieldText);
   edVerbDetails->setAccessibleName(QStringLiteral("Erklärung"));
   edVerbDetails->setAccessibleDescription(QStringLiteral("Wéi de Programm op dës Forme komm ass"));
-}
-
-void TfConj::createButtons() {
-  btClose = CreateCloseButton(this, {569, 360, 94, 31},
-                              QStringLiteral("D'Fënster mat der Konjugatioun zoumaachen"));
-  connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 }
 
 QTableWidgetItem* TfConj::cell(int column, int row) const {
@@ -283,41 +268,14 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   activateWindow();
 }
 
-void TfConj::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  layOut();
-}
-
-void TfConj::layOut() {
-  // At the design's size, 678 by 403, as given in create*(); on a smaller screen the grid's form
-  // columns and the explanation give up the room, the button stays in the bottom right corner,
-  // and the texts are fitted again to their new widths.
-  gridPlace_ = QRect(15, 56, std::min(kGridWidth, width() - 30), 112);
-  PlaceFramed(sgConj, gridPlace_);
-  const int forms = ColumnWidths[1] + ColumnWidths[2] - (kGridWidth - 2 - sgConj->width());
+void TfConj::layOutComponents() {
+  stTitle->setGeometry(resized(kTitlePlace, Qt::Horizontal));
+  placeFramed(sgConj, resized(kGridPlace, Qt::Horizontal));
+  // The form columns share what the grid lost, each in proportion to its design width.
+  const int forms = ColumnWidths[1] + ColumnWidths[2] - (kGridPlace.width() - 2 - sgConj->width());
   const int singular = forms * ColumnWidths[1] / (ColumnWidths[1] + ColumnWidths[2]);
   sgConj->setColumnWidth(0, singular);
   sgConj->setColumnWidth(1, forms - singular);
-  stTitle->resize(width() - 30, stTitle->height());
-  detailsPlace_ = QRect(15, 176, width() - 30, height() - 235);
-  PlaceFramed(edVerbDetails, detailsPlace_);
-  btClose->move(width() - 15 - btClose->width(), height() - 12 - btClose->height());
+  placeFramed(edVerbDetails, resized(kDetailsPlace, Qt::Horizontal | Qt::Vertical));
   fitTexts();
-}
-
-void TfConj::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  QPainter painter(this);
-  DrawFrame(painter, sgConj, gridPlace_);
-  DrawFrame(painter, edVerbDetails, detailsPlace_);
-}
-
-void TfConj::showEvent(QShowEvent* event) {
-  // The scale may have changed with the screen.
-  layOut();
-  QWidget::showEvent(event);
-}
-
-void TfConj::btCloseClick() {
-  close();
 }

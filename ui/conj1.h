@@ -6,14 +6,14 @@
 
 #include "analysis.h"
 #include "irregulars.h"
+#include "secondarywindow.h"
 
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 
-class TfConj : public QWidget {
+class TfConj : public TSecondaryWindow {
   Q_OBJECT
 
  public:
@@ -25,20 +25,17 @@ class TfConj : public QWidget {
   // Writes the title, the six forms and the explanation lines of `analysis`, then brings the
   // window to the front, modeless.
   void ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& irregulars);
-  void btCloseClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void layOutComponents() override;
 
  private:
-  void layOut();
   void createTitle();
   void createGrid();
+  void createGridTitles();
+  void createGridForms();
   void createDetails();
-  void createButtons();
   // The item at (column, row) of the grid with its titles: the headers in column 0 and row 0, the
   // forms in columns 1 and 2 by rows 1 to 3; none at (0, 0).
   QTableWidgetItem* cell(int column, int row) const;
@@ -52,9 +49,7 @@ class TfConj : public QWidget {
   void reportFormsChanged();
 
   QString title_ = QStringLiteral("Indikativ Präsens ");  // whole, as the title shows it or cuts it
-  QRect gridPlace_, detailsPlace_;  // with their frames, which the window draws
   QLabel* stTitle = nullptr;
   QTableWidget* sgConj = nullptr;
   QPlainTextEdit* edVerbDetails = nullptr;
-  QPushButton* btClose = nullptr;
 };

@@ -3,14 +3,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-
-#include "accessibility.h"
-#include "look.h"
-#include "placement.h"
 
 namespace {
 
@@ -43,19 +38,20 @@ QFont HelpFont() {
   return font;
 }
 
+// At the design's size, 948 by 545: the text, which scrolls and gives up the room on a smaller
+// screen, above the close button.
+const TSecondaryDesign kHelpDesign{"fHelp",
+                                   QStringLiteral("Tarvelon: Programm Hëllef"),
+                                   {249, 143},
+                                   {948, 545},
+                                   {843, 504, 94, 31},
+                                   QStringLiteral("D'Hëllef zoumaachen")};
+const QRect kTextPlace(11, 10, 926, 473);
+
 }  // namespace
 
-TfHelp::TfHelp(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  SetAccessibleRole(this, QAccessible::Dialog);
-  setObjectName(QStringLiteral("fHelp"));
-  setWindowTitle(QStringLiteral("Tarvelon: Programm Hëllef"));
+TfHelp::TfHelp(QWidget* parent) : TSecondaryWindow(kHelpDesign, parent) {
   setAccessibleDescription(QStringLiteral("Hëllef zum Programm Tarvelon"));
-  // Only the main window ends the program when it closes.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  move(249, 143);
-  setFixedSize(948, 545);
-  KeepOnScreen(this);
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -71,25 +67,11 @@ TfHelp::TfHelp(QWidget* parent)
   Memo1->setAccessibleName(QStringLiteral("Text vun der Hëllef"));
   Memo1->setAccessibleDescription(
       QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
-
-  btClose = CreateCloseButton(this, {843, 504, 94, 31}, QStringLiteral("D'Hëllef zoumaachen"));
   layOut();
-  connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 
   // The button first, as in the conjugation window; Tab leads to the text.
   setTabOrder(btClose, Memo1);
   btClose->setFocus();
-}
-
-void TfHelp::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  layOut();
-}
-
-void TfHelp::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  QPainter painter(this);
-  DrawFrame(painter, Memo1, textPlace_);
 }
 
 void TfHelp::showEvent(QShowEvent* event) {
@@ -99,18 +81,11 @@ void TfHelp::showEvent(QShowEvent* event) {
     Memo1->setFont(HelpFont());
     Memo1->setPlainText(HelpLines(verbCount_).join(QLatin1Char('\n')));
   }
-  // The scale may have changed with the screen.
-  layOut();
-  QWidget::showEvent(event);
+  TSecondaryWindow::showEvent(event);
 }
 
-void TfHelp::layOut() {
-  // At the design's size, 948 by 545, the text is at 11, 10, 926 by 473 and the button at 843,
-  // 504; on a smaller screen the text, which scrolls, gives up the room, and the button stays in
-  // the bottom right corner.
-  textPlace_ = QRect(11, 10, width() - 22, height() - 72);
-  PlaceFramed(Memo1, textPlace_);
-  btClose->move(width() - 11 - btClose->width(), height() - 10 - btClose->height());
+void TfHelp::layOutComponents() {
+  placeFramed(Memo1, resized(kTextPlace, Qt::Horizontal | Qt::Vertical));
 }
 
 void TfHelp::SetVerbCount(std::size_t verbCount) {
@@ -119,8 +94,4 @@ void TfHelp::SetVerbCount(std::size_t verbCount) {
   if (!Memo1->document()->isEmpty()) {
     Memo1->setPlainText(HelpLines(verbCount_).join(QLatin1Char('\n')));
   }
-}
-
-void TfHelp::btCloseClick() {
-  close();
 }

@@ -5,14 +5,15 @@
 #include <QWidget>
 #include <cstddef>
 
+#include "secondarywindow.h"
+
 class QPlainTextEdit;
-class QPushButton;
 
 // The help text for a list of `verbCount` verbs, one entry per line of the window; a paragraph is
 // one line that the window wraps.
 QStringList HelpLines(std::size_t verbCount);
 
-class TfHelp : public QWidget {
+class TfHelp : public TSecondaryWindow {
   Q_OBJECT
 
  public:
@@ -22,18 +23,11 @@ class TfHelp : public QWidget {
   // The number of verbs the text speaks of: the list's, which the main window read.
   void SetVerbCount(std::size_t verbCount);
 
-  void btCloseClick();
-
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void layOutComponents() override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  void layOut();
-
   std::size_t verbCount_ = 0;
-  QRect textPlace_;  // with its frame, which the window draws
   QPlainTextEdit* Memo1 = nullptr;
-  QPushButton* btClose = nullptr;
 };
