@@ -91,8 +91,14 @@ echo "== hardening-check"
 # programs, on a buffer of fixed size with a constant length, checked at compile time, so no
 # __*_chk function is called (the lintian override says the same); the compile commands above
 # show the flag. Control flow integrity (-fcf-protection) is no hardening=+all feature of Debian
-# 12, and its programs cannot carry the CET marking: glibc's start files lack it.
-hardening-check --verbose --nofortify --nocfprotection /usr/bin/tarvelon /usr/bin/tarvelon-conjugate
+# 12, and its programs cannot carry the CET marking: glibc's start files lack it. Debian 13's
+# hardening-check also asks for branch protection, which is arm64's (-mbranch-protection) and has
+# no instructions on amd64; Debian 12's knows no such check.
+skip=(--nofortify --nocfprotection)
+if hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
+  skip+=(--nobranchprotection)
+fi
+hardening-check --verbose "${skip[@]}" /usr/bin/tarvelon /usr/bin/tarvelon-conjugate
 echo "== manual pages"
 [[ "$(man -w tarvelon)" == /usr/share/man/man1/tarvelon.1.gz ]] || { echo "FAIL: man tarvelon finds $(man -w tarvelon)" >&2; exit 1; }
 bash tests/install/check-manpages.sh /usr/share/man/man1/tarvelon.1.gz \
