@@ -171,19 +171,15 @@ void ReportCheckItems(QMenu* menu) {
 namespace {
 
 // How an announcement reaches the screen reader, chosen here for the Qt the program is built with.
-// Qt 6.8 has an event for it. Before (Qt 6.4 to 6.7) the announcer stands in as a notification:
-// one pixel in the corner, drawn with nothing, shown with the text as its name; it must exist on
-// the screen to be shown, and a screen reader speaks a notification when it is shown.
+// Qt 6.8 has an event for it. Before (Qt 6.4 to 6.7) the announcer is shown with the text as its
+// name, and a screen reader speaks a notification when it is shown; so it is one pixel in the
+// corner, drawn with nothing, which must exist on the screen to be shown.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-void PrepareAnnouncer(QWidget*) {}
 void HandOver(QWidget* announcer, const QString& text) {
   QAccessibleAnnouncementEvent event(announcer, text);
   QAccessible::updateAccessibility(&event);
 }
 #else
-void PrepareAnnouncer(QWidget* announcer) {
-  SetAccessibleRole(announcer, QAccessible::Notification);
-}
 void HandOver(QWidget* announcer, const QString&) {
   announcer->hide();
   announcer->show();
@@ -193,7 +189,9 @@ void HandOver(QWidget* announcer, const QString&) {
 }  // namespace
 
 TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
-  PrepareAnnouncer(this);
+  // A notification with either way of handing over: Orca 48 passes over an announcement that
+  // follows another within a tenth of a second, unless it comes from a notification.
+  SetAccessibleRole(this, QAccessible::Notification);
   setObjectName(QStringLiteral("announcer"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
