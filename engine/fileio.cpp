@@ -53,7 +53,7 @@ std::string ReadFileBytes(const std::string& path) {
   // program or fill its memory, and a folder holds no text.
   const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) throw EInOutError(IoErrorMessage(errno), path);
-  struct stat info {};
+  struct stat info = {};
   if (::fstat(file.Get(), &info) != 0) throw EInOutError(IoErrorMessage(errno), path);
   if (!S_ISREG(info.st_mode)) {
     throw EInOutError(IoErrorMessage(S_ISDIR(info.st_mode) ? EISDIR : EACCES), path);
@@ -81,7 +81,7 @@ std::string ReadFileBytes(const std::string& path) {
 }
 
 std::optional<std::string> ReadFileBytesIfPresent(const std::string& path) {
-  struct stat info {};
+  struct stat info = {};
   if (::stat(path.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
     return std::nullopt;
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every C++ source and header is laid out as .clang-format says, with Debian's
-# clang-format (version 14). Names each file that is not and fails; `clang-format -i FILE` mends it.
+# clang-format (14 on Debian 12, 19 on Debian 13: the code is written so that both lay it out
+# alike). Names each file that is not and fails; `clang-format -i FILE` mends it.
 # In a git checkout the files are those git tracks or would track; elsewhere every *.cpp and *.h
 # outside the build folders and third_party/.
 set -euo pipefail

@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are missing. Needs root (or sudo)
-# only when something is missing.
+# Installs the Debian packages that are missing: those of scripts/debian-packages.txt (building and
+# running the program), and with --tests also those of scripts/debian-test-packages.txt (the tests'
+# tools). Works on Debian 12 and 13. Needs root (or sudo) only when something is missing.
+#
+#   deps.sh [--tests]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+lists=("$here/debian-packages.txt")
+case "${1:-}" in
+  "") ;;
+  --tests) lists+=("$here/debian-test-packages.txt") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 while read -r pkg; do
@@ -10,7 +20,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$pkg")
   fi
-done <"$here/debian-packages.txt"
+done < <(cat "${lists[@]}")
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"

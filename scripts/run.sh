@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tarvelon and starts it in data/, where the verb files are.
+# Installs what building and running need, builds Tarvelon (without its tests) and starts it in
+# data/, where the verb files are.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -11,7 +12,8 @@ fi
 
 scripts/deps.sh
 build=${TARVELON_BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELON_BUILD_TESTS=OFF \
+  -DTARVELON_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target tarvelon -j"$(nproc)"
 
 cd "$root/data"

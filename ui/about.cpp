@@ -74,7 +74,8 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(QStringLiteral("pnAbout"));
   setWindowTitle(QStringLiteral("Iwwer Tarvelon."));
-  setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
+  // No description: a screen reader reads the notice's text when it opens; Orca 48 reads a
+  // window's description in place of its labels.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(NoticeWidth, NoticeHeight);
 
@@ -127,7 +128,7 @@ void TpnAbout::Open() {
 
   raise();
   // Asked of the window itself: activateWindow() asks nothing while the main window, the notice's
-  // parent, is active, and the notice counts as active with it.
+  // parent, is active, and the notice counts as active with it. Qt 6.4 to 6.8.
   if (QWindow* window = windowHandle()) window->requestActivate();
   btClose->setFocus();
 }

@@ -19,12 +19,13 @@ void InstallAccessibleInterfaces();
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
 // Reports the checkable items of `menu` as check boxes with their state, so that a screen reader
-// says "not checked" as well as "checked". Qt 6.4 reports a checkable menu item as a plain one and
-// passes on its check mark only when it is set. Call it before the menu is first shown.
+// says "not checked" as well as "checked". Qt 6.4 to 6.8 report a checkable menu item as a plain
+// one and pass on its check mark only when it is set. Call it before the menu is first shown.
 void ReportCheckItems(QMenu* menu);
 
 // An announcement line that only a screen reader perceives. Each Announce hands the text to the
-// screen reader as a notification, spoken at once, wherever the focus is; nothing is drawn.
+// screen reader as an announcement (with Qt 6.8) or a notification (before), spoken at once,
+// wherever the focus is; nothing is drawn. The last text is also the announcer's accessible name.
 class TAnnouncer : public QWidget {
   Q_OBJECT
 
@@ -33,4 +34,8 @@ class TAnnouncer : public QWidget {
 
   // Hands `text` to the screen reader, even when it is the same as the last one.
   void Announce(const QString& text);
+
+ signals:
+  // Each text as it is handed over.
+  void announced(const QString& text);
 };

@@ -44,7 +44,8 @@ constexpr int RowHeight = 27;
 }  // namespace
 
 TfConj::TfConj(QWidget* parent) : TSecondaryWindow(kConjDesign, parent) {
-  setAccessibleDescription(QStringLiteral("Den Indikativ Präsens vun engem Verb"));
+  // No description: a screen reader reads the window's labels, the title with its verb, when the
+  // window opens; Orca 48 reads a window's description in their place.
   createTitle();
   createGrid();
   createDetails();
@@ -184,6 +185,7 @@ void TfConj::fitTexts() {
 void TfConj::startAtFirstForm() {
   // Quietly: the grid reports every change of its current cell as a move of the focus, also while
   // it does not have the focus, and a screen reader would follow it into a hidden window.
+  // Qt 6.4 to 6.8.
   const QSignalBlocker quiet(sgConj->selectionModel());
   sgConj->selectionModel()->setCurrentIndex(sgConj->model()->index(0, 0),
                                             QItemSelectionModel::NoUpdate);
@@ -194,6 +196,7 @@ bool TfConj::eventFilter(QObject* watched, QEvent* event) {
   if (watched == sgConj && event->type() == QEvent::FocusIn) {
     // The grid reports its own focus after the focus of its current cell, so a screen reader
     // would stop at "table"; the cell is reported again once the grid's report is out.
+    // Qt 6.4 to 6.8.
     QMetaObject::invokeMethod(this, &TfConj::reportCurrentCell, Qt::QueuedConnection);
   }
   return QWidget::eventFilter(watched, event);
@@ -209,6 +212,23 @@ void TfConj::reportCurrentCell() {
   if (item == nullptr) return;
   QAccessibleEvent focus(item, QAccessible::Focus);
   QAccessible::updateAccessibility(&focus);
+}
+
+void TfConj::reportFormsChanged() {
+  // Qt 6.4 to 6.8: the grid tells a screen reader nothing when the text of a cell changes, and a
+  // screen reader that keeps the names it was told would read the forms of an earlier verb.
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(sgConj);
+  QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
+  if (table == nullptr) return;
+  for (int row = 0; row < GridRows - 1; ++row) {
+    for (int column = 0; column < GridColumns - 1; ++column) {
+      if (QAccessibleInterface* item = table->cellAt(row, column)) {
+        QAccessibleEvent renamed(item, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+      }
+    }
+  }
 }
 
 void TfConj::ClearDetails() {
@@ -237,6 +257,7 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   for (int i = 0; i < 6; ++i) {
     cell(1 + i / 3, 1 + i % 3)->setText(QString::fromStdString(forms[static_cast<std::size_t>(i)]));
   }
+  reportFormsChanged();
   fitTexts();
 
   // Every showing starts at the first tab stop, the close button, and the grid at its first form.

@@ -45,6 +45,8 @@ class TfConj : public TSecondaryWindow {
   void fitTexts();
   void startAtFirstForm();
   void reportCurrentCell();
+  // Tells a screen reader that the forms in the grid have new texts.
+  void reportFormsChanged();
 
   QString title_ = QStringLiteral("Indikativ Präsens ");  // whole, as the title shows it or cuts it
   QLabel* stTitle = nullptr;

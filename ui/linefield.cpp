@@ -227,8 +227,9 @@ void TAccessibleLineField::scrollToSubstring(int startIndex, int endIndex) {
 
 QString TAccessibleLineField::attributes(int offset, int* startOffset, int* endOffset) const {
   // A line field has one look throughout: the run of its (lack of) attributes is the whole text.
-  // Qt's own interface gives an empty run at each offset, and a screen reader that splits a text
-  // by its runs (Orca, to choose a voice for each language) then loses the last letter.
+  // Qt's own interface gives an empty run at each offset (Qt 6.4 to 6.8), and a screen reader
+  // that splits a text by its runs (Orca, to choose a voice for each language) then loses the
+  // last letter.
   const int length = characterCount();
   if (offset == -1) offset = length;
   if (offset < 0 || offset > length) {

@@ -45,7 +45,7 @@ QPushButton* CreateCloseButton(QWidget* window, const QRect& place, const QStrin
 
 // Marks the menu that the keyboard has reached in `bar`: after Alt, and while the arrow keys move
 // along the bar, the highlighted entry looks as it does under the mouse, which the style shows
-// only while a menu is open.
+// only while a menu is open (Qt 6.4 to 6.8).
 void ShowKeyboardMenuHighlight(QMenuBar* bar);
 
 // WCAG 2's contrast ratio of two colours, from 1 (the same) to 21 (black on white).
@@ -67,9 +67,9 @@ void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRect& plac
 void ShowFocusClearly();
 
 // Keeps the keyboard focus visible in every window of the program: Qt shows the focus of a button
-// only once Tab has moved it, so a learner who starts with the keyboard would not see where it is.
-// It also redraws the frame of a component placed with PlaceFramed when the component gains or
-// loses the focus. Installed on the application, it serves the dialogs too.
+// only once Tab has moved it (Qt 6.4 to 6.8), so a learner who starts with the keyboard would not
+// see where it is. It also redraws the frame of a component placed with PlaceFramed when the
+// component gains or loses the focus. Installed on the application, it serves the dialogs too.
 class TFocusVisible : public QObject {
   Q_OBJECT
 
@@ -85,7 +85,7 @@ class TFocusVisible : public QObject {
 // the component itself can lose a side: the component's edge, rounded inwards to whole pixels of
 // the screen, cuts it off, and what it holds, rounded outwards, paints over it. So the component
 // sits one pixel inside the frame, as its own frame would put it, and at a fractional scale one
-// more, which the frame fills with the component's background.
+// more, which the frame fills with the component's background. Qt 6.4 to 6.8.
 void PlaceFramed(QFrame* component, const QRect& place);
 
 // Draws the frame of a component placed with PlaceFramed at `place`, as the style draws a

@@ -39,6 +39,10 @@ const QString kExerciseOver = QStringLiteral(
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
 
+// A component of the window, for the tables that create them.
+template <typename Component>
+using MemberOf = Component* TfVerbes::*;
+
 QColor BandColour(TPointsColour colour) {
   switch (colour) {
     case TPointsColour::Lime:
@@ -107,7 +111,7 @@ void TfVerbes::SetSecondaryWindows(TfConj& conj, TfHelp& help) {
 
 void TfVerbes::createLabels() {
   struct Item {
-    QLabel* TfVerbes::*member;
+    MemberOf<QLabel> member;
     const char* name;
     const char* caption;
     int left, top;
@@ -137,7 +141,7 @@ void TfVerbes::createLabels() {
 void TfVerbes::createFields() {
   enum class Look { Silver, WindowColour, Default, Cream, CreamRight };
   struct Item {
-    QLineEdit* TfVerbes::*member;
+    MemberOf<QLineEdit> member;
     const char* name;
     QRect place;
     Look look;
@@ -196,7 +200,7 @@ void TfVerbes::createButtons() {
   connectHandler(btQuestion, &QPushButton::clicked, &TfVerbes::btQuestionClick);
 
   struct Item {
-    QPushButton* TfVerbes::*member;
+    MemberOf<QPushButton> member;
     const char* name;
     int left;
     TAccent accent;

@@ -52,8 +52,9 @@ dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
 
 depends=$(dpkg-deb --field "$deb" Depends)
+# Debian 13 renamed the libraries whose interface changed with 64-bit time (libqt6core6t64).
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$lib" ||
+  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF -e "$lib" -e "${lib}t64" ||
     { echo "FAIL: the package does not depend on $lib (Depends: $depends)" >&2; exit 1; }
 done
 
@@ -90,8 +91,14 @@ echo "== hardening-check"
 # programs, on a buffer of fixed size with a constant length, checked at compile time, so no
 # __*_chk function is called (the lintian override says the same); the compile commands above
 # show the flag. Control flow integrity (-fcf-protection) is no hardening=+all feature of Debian
-# 12, and its programs cannot carry the CET marking: glibc's start files lack it.
-hardening-check --verbose --nofortify --nocfprotection /usr/bin/tarvelon /usr/bin/tarvelon-conjugate
+# 12, and its programs cannot carry the CET marking: glibc's start files lack it. Debian 13's
+# hardening-check also asks for branch protection, which is arm64's (-mbranch-protection) and has
+# no instructions on amd64; Debian 12's knows no such check.
+skip=(--nofortify --nocfprotection)
+if hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
+  skip+=(--nobranchprotection)
+fi
+hardening-check --verbose "${skip[@]}" /usr/bin/tarvelon /usr/bin/tarvelon-conjugate
 echo "== manual pages"
 [[ "$(man -w tarvelon)" == /usr/share/man/man1/tarvelon.1.gz ]] || { echo "FAIL: man tarvelon finds $(man -w tarvelon)" >&2; exit 1; }
 bash tests/install/check-manpages.sh /usr/share/man/man1/tarvelon.1.gz \

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   bench::StartSpawner();  // first, while this process is still small
 
-  const bench::Context& context = bench::MakeContext(TARVELON_SOURCE_DIR);
+  const std::filesystem::path sourceDir = TARVELON_SOURCE_DIR;
+  const bench::Context& context = bench::MakeContext(sourceDir);
   if (context.shippedListIsStandIn) {
     std::cerr << "note: data/verbes.txt not found; a generated list of the same shape stands in\n";
   }

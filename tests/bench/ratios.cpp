@@ -4,11 +4,25 @@
 #include <string>
 
 namespace bench {
+namespace {
+
+// Whether a run ended without figures. Google Benchmark 1.7 says so in `error_occurred`; 1.8
+// replaced it with `skipped`, which also covers a run skipped on purpose.
+template <typename BenchmarkRun>
+bool EndedWithoutFigures(const BenchmarkRun& run) {
+  if constexpr (requires { run.skipped; }) {
+    return run.skipped != decltype(run.skipped){};
+  } else {
+    return run.error_occurred;
+  }
+}
+
+}  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
-    if (run.error_occurred) continue;
+    if (EndedWithoutFigures(run)) continue;
     // The fastest repetition when there are repetitions, otherwise the single run.
     const bool fastest = run.run_type == Run::RT_Aggregate;
     if (fastest && run.aggregate_name != "min") continue;

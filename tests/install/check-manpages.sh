@@ -17,7 +17,9 @@ for page in "$@"; do
     echo "FAIL: $page:" >&2
     echo "$warnings" >&2
     errors=$((errors + 1))
-  elif ! grep -q '^N.*A.*M.*E' <(sed 's/.\x08//g' "$rendered"); then
+  # grotty marks bold text with overstrikes (groff 1.22) or with SGR escape sequences (groff
+  # 1.23); the plain text is what remains without either.
+  elif ! grep -q '^NAME$' <(sed 's/.\x08//g; s/\x1b\[[0-9;]*m//g' "$rendered"); then
     echo "FAIL: $page renders without a NAME section" >&2
     errors=$((errors + 1))
   else

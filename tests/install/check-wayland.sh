@@ -62,34 +62,40 @@ done
 program_pid=$!
 echo "started $program in $folder on the Wayland display $socket"
 
+# libwayland writes an object as interface@id (1.21, Debian 12) or interface#id (1.23, Debian 13),
+# and from 1.23 the name of the event queue between the time and the message; requests are marked
+# with "->", events are not.
 shown() {
   awk -v caption="$caption" '
+    function id_after(text, pattern) {
+      if (!match(text, pattern "[@#][0-9]+")) return ""
+      text = substr(text, RSTART, RLENGTH)
+      sub(/^.*[@#]/, "", text)
+      return text
+    }
     # -> xdg_wm_base@3.get_xdg_surface(new id xdg_surface@13, wl_surface@7)
-    /-> xdg_wm_base@[0-9]+\.get_xdg_surface\(/ {
-      s = $0; sub(/.*new id xdg_surface@/, "", s)
-      xdg = s; sub(/[^0-9].*/, "", xdg)
-      surface = s; sub(/.*wl_surface@/, "", surface); sub(/[^0-9].*/, "", surface)
-      surface_of[xdg] = surface
+    /-> xdg_wm_base[@#][0-9]+\.get_xdg_surface\(/ {
+      surface_of[id_after($0, "new id xdg_surface")] = id_after($0, "wl_surface")
     }
     # -> xdg_surface@13.get_toplevel(new id xdg_toplevel@14)
-    /-> xdg_surface@[0-9]+\.get_toplevel\(/ {
-      xdg = $0; sub(/.*-> xdg_surface@/, "", xdg); sub(/[^0-9].*/, "", xdg)
-      top = $0; sub(/.*new id xdg_toplevel@/, "", top); sub(/[^0-9].*/, "", top)
-      xdg_of[top] = xdg
+    /-> xdg_surface[@#][0-9]+\.get_toplevel\(/ {
+      xdg_of[id_after($0, "new id xdg_toplevel")] = id_after($0, "-> xdg_surface")
     }
     # -> xdg_toplevel@14.set_title("...")
-    main == "" && /-> xdg_toplevel@[0-9]+\.set_title\(/ && index($0, "(\"" caption "\")") {
-      top = $0; sub(/.*-> xdg_toplevel@/, "", top); sub(/[^0-9].*/, "", top)
-      main = xdg_of[top]; main_surface = surface_of[main]
+    main == "" && /-> xdg_toplevel[@#][0-9]+\.set_title\(/ && index($0, "(\"" caption "\")") {
+      main = xdg_of[id_after($0, "-> xdg_toplevel")]; main_surface = surface_of[main]
     }
-    main != "" && !acked && index($0, "-> xdg_surface@" main ".ack_configure(") { acked = 1 }
-    acked && !attached && index($0, "-> wl_surface@" main_surface ".attach(wl_buffer@") {
+    main != "" && !acked && $0 ~ ("-> xdg_surface[@#]" main "\\.ack_configure\\(") { acked = 1 }
+    acked && !attached && $0 ~ ("-> wl_surface[@#]" main_surface "\\.attach\\(wl_buffer[@#]") {
       attached = 1
     }
-    attached && !committed && index($0, "-> wl_surface@" main_surface ".commit()") {
+    attached && !committed && $0 ~ ("-> wl_surface[@#]" main_surface "\\.commit\\(\\)") {
       committed = 1
     }
-    committed && index($0, "] wl_surface@" main_surface ".enter(wl_output@") { found = 1; exit }
+    # wl_surface@7.enter(wl_output@5), an event
+    committed && !/-> / && $0 ~ (" wl_surface[@#]" main_surface "\\.enter\\(wl_output[@#]") {
+      found = 1; exit
+    }
     END { exit !found }
   ' "$runtime/program.log"
 }
@@ -108,7 +114,7 @@ if ! shown; then
   grep -v '^\[' "$runtime/program.log" >&2 || true
   fail "no main window \"$caption\" on the compositor's output within 30 s"
 fi
-grep -m 8 -E 'set_title|ack_configure|wl_surface@[0-9]+\.(attach|commit|enter)' "$runtime/program.log"
+grep -m 8 -E 'set_title|ack_configure|wl_surface[@#][0-9]+\.(attach|commit|enter)' "$runtime/program.log"
 echo "the main window \"$caption\" is shown through Wayland"
 
 # Ended as a session ends its programs; it must still be running until then.

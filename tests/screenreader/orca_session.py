@@ -105,12 +105,20 @@ class Speech:
         return self.all()[self.start:]
 
     def wait_for(self, wanted, timeout=SPEECH_TIMEOUT):
-        """Waits until everything in `wanted` has been said since the mark; gives the seconds it
-        took, or None. Keys pressed are said too ("space"); they are left out of the step."""
+        """Waits until everything in `wanted` has been said since the mark: each text somewhere,
+        each pattern within one utterance. Gives the seconds it took, or None. Keys pressed are
+        said too ("space"); they are left out of the step."""
         began = time.monotonic()
+
+        def heard(w, utterances, said):
+            if isinstance(w, re.Pattern):
+                return any(w.search(u) for u in utterances)
+            return normal(w) in said
+
         while True:
-            said = " ".join(self.since_mark())
-            if all(normal(w) in said for w in wanted):
+            utterances = self.since_mark()
+            said = " ".join(utterances)
+            if all(heard(w, utterances, said) for w in wanted):
                 return time.monotonic() - began
             if time.monotonic() - began > timeout:
                 return None
@@ -361,6 +369,13 @@ def answer(speech, program, text, explore=False):
     return verdict
 
 
+def check_item(name, checked):
+    """A check item of a menu heard with its state, whatever words the screen reader uses for
+    its role between the two."""
+    state = r"(?<!not )checked" if checked else r"not checked"
+    return re.compile(re.escape(name) + r"\b.*\b" + state + r"\b")
+
+
 def menu(speech, path, title):
     """Reaches a menu item with Alt and the arrow keys; each menu and item must be heard."""
     speech.mark()
@@ -368,11 +383,12 @@ def menu(speech, path, title):
     for name, heard in path:
         key(name)
         if heard:
-            check(speech.wait_for([heard]) is not None, f"{heard!r} is heard in the menu")
+            check(speech.wait_for([heard]) is not None,
+                  f"{getattr(heard, 'pattern', heard)!r} is heard in the menu")
     speech.show_step(title)
 
 
-def read_conjugation(speech, program, typed):
+def read_conjugation(speech, program, typed, earlier_forms=()):
     speech.mark()
     type_text(typed)
     key("Return")
@@ -391,6 +407,10 @@ def read_conjugation(speech, program, typed):
     # Into the grid, then through its six cells with the arrow keys.
     grid = program.find(pyatspi.ROLE_TABLE, "Konjugatiounstabell", dialog)
     table = grid.queryTable()
+    forms = {table.getAccessibleAt(row, column).name for row in range(3) for column in range(2)}
+    # What the window showed before must not be heard: only its forms that this verb shares.
+    stale = [form for form in earlier_forms if form not in forms]
+    heard_in_grid = []
     speech.mark()
     key("Tab")
     visits = [(0, 0, None), (1, 0, "Down"), (2, 0, "Down"), (2, 1, "Right"), (1, 1, "Up"),
@@ -404,7 +424,12 @@ def read_conjugation(speech, program, typed):
         number = table.getColumnHeader(column).name
         took = speech.wait_for([form, person, number])
         speech.show_step(f"{step or 'Tab'} in the grid")
+        heard_in_grid.extend(speech.since_mark())
         check(took is not None, f"{form!r} is heard with {person!r} and {number!r}")
+
+    said = " ".join(heard_in_grid)
+    check(not any(re.search(r"\b" + re.escape(form) + r"(?!\w)", said) for form in stale),
+          "no form of the verb shown before is heard in the grid")
 
     # Into the explanation, then line by line with the down arrow.
     memo = program.find(pyatspi.ROLE_TEXT, "Erklärung", dialog)
@@ -428,7 +453,7 @@ def read_conjugation(speech, program, typed):
     joined = normal(" ".join(u for u in heard if u not in told))
     for line in lines:
         check(normal(line) in joined, f"the explanation line is heard: {line!r}")
-    return lines
+    return lines, forms
 
 
 def close_conjugation(program):
@@ -472,7 +497,8 @@ def run(args):
             said = open(orca_output, errors="replace").read().strip()
             raise RuntimeError("Orca did not start" + (f": {said}" if said else ""))
         focus_window(MAIN_TITLE)
-        check(speech.wait_for([MAIN_TITLE, "Fro push button"]) is not None,
+        fro = program.find(pyatspi.ROLE_PUSH_BUTTON, "Fro").name
+        check(speech.wait_for([MAIN_TITLE, fro]) is not None,
               "Orca reads the main window and its button \"Fro\"")
         speech.show_step("the main window gets the focus")
 
@@ -504,12 +530,12 @@ def run(args):
 
         # The infinitive hidden: the translations and the person are heard.
         menu(speech, [("Right", "Astellungen"), ("Down", "Zuel vun de Froen ..."),
-                      ("Down", "Punkten op 100 check box not checked"),
-                      ("Down", "Infinitiv verstoppen check box not checked")],
+                      ("Down", check_item("Punkten op 100", False)),
+                      ("Down", check_item("Infinitiv verstoppen", False))],
              "the settings menu, to hide the infinitive")
         key("Return")
         menu(speech, [("Right", "Astellungen"), ("Down", None), ("Down", None),
-                      ("Down", "Infinitiv verstoppen check box checked")],
+                      ("Down", check_item("Infinitiv verstoppen", True))],
              "the settings menu again")
         key("Escape", "Escape")
         focus_window(MAIN_TITLE)
@@ -540,6 +566,7 @@ def run(args):
         check(took is not None, "the end of the exercise is heard again")
 
         # The conjugation window: a listed verb, then "sech " and a verb the list does not hold.
+        forms = set()
         for typed in ("léieren", "sech fléiwen"):
             menu(speech, [("Down", "Neien Exercice"), ("Down", "Konjugatioun")],
                  "the exercise menu, for a conjugation")
@@ -552,7 +579,7 @@ def run(args):
                 type_text("halen")
                 move_by_word_and_letter(speech, program, "Indikativ Präsens vu wellechem Verb")
                 key("ctrl+a", "BackSpace")
-            lines = read_conjugation(speech, program, typed)
+            lines, forms = read_conjugation(speech, program, typed, forms)
             check(len(lines) == (1 if typed == "léieren" else 3),
                   f"{len(lines)} explanation lines for {typed!r}")
             close_conjugation(program)

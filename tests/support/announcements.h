@@ -7,13 +7,10 @@
 
 class QWidget;
 
-// Records each announcement of `window` while it lives: a notification object's accessible name
-// at each showing, which is when a screen reader speaks it.
+// Records each announcement of `window` while the recorder lives: each text its announcer hands
+// over, whether as an announcement event or as a notification shown.
 class AnnouncementRecorder : public QObject {
  public:
   explicit AnnouncementRecorder(QWidget* window);
   std::vector<QString> texts;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 };

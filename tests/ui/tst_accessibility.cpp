@@ -100,8 +100,12 @@ void TestAccessibility::aboutNoticeAndWindowsByTheirTexts() {
   QCOMPARE(Name(fHelp), QStringLiteral("Tarvelon: Programm Hëllef"));
   for (QWidget* window : {static_cast<QWidget*>(fConj), static_cast<QWidget*>(fHelp)}) {
     QCOMPARE(Name(window), window->windowTitle());
-    QVERIFY(!window->accessibleDescription().isEmpty());
   }
+  // A window that shows what it is about in labels has no description, which a screen reader
+  // would read in their place; the help window shows its text in a field.
+  QVERIFY(fConj->accessibleDescription().isEmpty());
+  QVERIFY(notice->accessibleDescription().isEmpty());
+  QVERIFY(!fHelp->accessibleDescription().isEmpty());
 }
 
 void TestAccessibility::everyButtonAndLabelCarriesItsText() {
