@@ -17,6 +17,7 @@
 #include "help.h"
 #include "look.h"
 #include "support/palettes.h"
+#include "support/pixels.h"
 #include "support/program.h"
 #include "support/program_test.h"
 
@@ -33,27 +34,14 @@ QImage Grab(QWidget* window) {
 // `after` with a contrast of at least 3:1.
 double RingCover(const QImage& before, const QImage& after, const QRect& place, Qt::Edge side,
                  int outside) {
-  const bool horizontal = side == Qt::TopEdge || side == Qt::BottomEdge;
-  const int length = horizontal ? place.width() : place.height();
-  const int depth = std::min(horizontal ? place.height() : place.width(), 40) / 4;
-  auto at = [&](int along, int in) {
-    switch (side) {
-      case Qt::TopEdge:
-        return QPoint(place.left() + along, place.top() + in);
-      case Qt::BottomEdge:
-        return QPoint(place.left() + along, place.bottom() - in);
-      case Qt::LeftEdge:
-        return QPoint(place.left() + in, place.top() + along);
-      case Qt::RightEdge:
-        break;
-    }
-    return QPoint(place.right() - in, place.top() + along);
-  };
+  const int length = SideLength(place, side);
+  const int across = side == Qt::TopEdge || side == Qt::BottomEdge ? place.height() : place.width();
+  const int depth = std::min(across, 40) / 4;
   int covered = 0, counted = 0;
   for (int along = 8; along < length - 8; ++along) {
     ++counted;
     for (int in = -outside; in <= depth; ++in) {
-      const QPoint pixel = at(along, in);
+      const QPoint pixel = SidePixel(place, side, along, in);
       if (!before.rect().contains(pixel)) continue;
       if (ContrastRatio(before.pixelColor(pixel), after.pixelColor(pixel)) >= 3) {
         ++covered;
@@ -84,10 +72,7 @@ void CheckRing(QWidget* component, QWidget* away) {
   const QImage after = Grab(window);
   const qreal scale = after.devicePixelRatio();
   const QRect logical(component->mapTo(window, QPoint(0, 0)), component->size());
-  const QRect place(QPoint(static_cast<int>(std::ceil(logical.left() * scale)),
-                           static_cast<int>(std::ceil(logical.top() * scale))),
-                    QPoint(static_cast<int>(std::floor((logical.right() + 1) * scale)) - 1,
-                           static_cast<int>(std::floor((logical.bottom() + 1) * scale)) - 1));
+  const QRect place = DevicePlace(logical, scale);
   for (const auto& [side, name] :
        {std::pair{Qt::TopEdge, "top"}, std::pair{Qt::BottomEdge, "bottom"},
         std::pair{Qt::LeftEdge, "left"}, std::pair{Qt::RightEdge, "right"}}) {

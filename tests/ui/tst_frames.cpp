@@ -16,6 +16,7 @@
 
 #include "conj1.h"
 #include "help.h"
+#include "support/pixels.h"
 #include "support/program.h"
 #include "support/program_test.h"
 
@@ -38,21 +39,8 @@ bool SideDrawn(const QImage& image, const QRect& place, Qt::Edge side) {
   const int inside = std::max_element(seen.begin(), seen.end(), [](auto a, auto b) {
                        return a.second < b.second;
                      })->first;
-  auto line = [&](int depth, int along) {
-    switch (side) {
-      case Qt::TopEdge:
-        return QPoint(place.left() + along, place.top() + depth);
-      case Qt::BottomEdge:
-        return QPoint(place.left() + along, place.bottom() - depth);
-      case Qt::LeftEdge:
-        return QPoint(place.left() + depth, place.top() + along);
-      case Qt::RightEdge:
-        break;
-    }
-    return QPoint(place.right() - depth, place.top() + along);
-  };
-  const bool horizontal = side == Qt::TopEdge || side == Qt::BottomEdge;
-  const int length = horizontal ? place.width() : place.height();
+  auto line = [&](int depth, int along) { return SidePixel(place, side, along, depth); };
+  const int length = SideLength(place, side);
   const QPoint outward = line(-3, length / 2);
   const int outside = image.rect().contains(outward) ? Lightness(image.pixel(outward)) : 255;
   const int limit = std::min(inside, outside) - 8;
@@ -126,10 +114,7 @@ void CheckFrames(QWidget* window) {
       CheckFilledUpToItsFrame(image, *frame, logical, inset - 1);
       logical.adjust(-inset, -inset, inset, inset);
     }
-    const QRect place(QPoint(static_cast<int>(std::ceil(logical.left() * scale)),
-                             static_cast<int>(std::ceil(logical.top() * scale))),
-                      QPoint(static_cast<int>(std::floor((logical.right() + 1) * scale)) - 1,
-                             static_cast<int>(std::floor((logical.bottom() + 1) * scale)) - 1));
+    const QRect place = DevicePlace(logical, scale);
     for (const auto& [side, name] :
          {std::pair{Qt::TopEdge, "top"}, std::pair{Qt::BottomEdge, "bottom"},
           std::pair{Qt::LeftEdge, "left"}, std::pair{Qt::RightEdge, "right"}}) {

@@ -1,0 +1,17 @@
+// Reading a window's pixels around its components: where a component lies in a grab at a scale
+// factor, and the pixels along one of its sides.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <Qt>
+
+// The device pixels of `logical` (a place in window coordinates) at `scale`: those wholly inside.
+QRect DevicePlace(const QRect& logical, qreal scale);
+
+// The pixel `along` a side of `place` (counted from its left or top end), `depth` pixels in from
+// that side (negative: outside it).
+QPoint SidePixel(const QRect& place, Qt::Edge side, int along, int depth);
+
+// The length of `place`'s `side` in pixels.
+int SideLength(const QRect& place, Qt::Edge side);
