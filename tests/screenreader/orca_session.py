@@ -153,15 +153,18 @@ def key(*names):
         time.sleep(0.25)
 
 
-def chord(modifier, name):
-    """`name` with `modifier` held down until the program has moved, as a hand holds it: Orca
-    tells a move by word from one by letter by the modifier still down when the caret moves."""
+def chord(modifier, name, until):
+    """`name` with `modifier` held down until the move has been spoken (`until`), as a hand holds
+    it: Orca tells a move by word from one by letter by the modifier still down when it handles
+    the move, which on a busy machine can be well after the key."""
     xdotool("keydown", modifier)
     time.sleep(0.1)
     xdotool("key", name)
-    time.sleep(0.4)
-    xdotool("keyup", modifier)
-    time.sleep(0.1)
+    try:
+        return until()
+    finally:
+        xdotool("keyup", modifier)
+        time.sleep(0.1)
 
 
 def alt():
@@ -322,17 +325,21 @@ def move_by_word_and_letter(speech, program, name, within=None):
              ("ctrl+Right", None), ("End", None)]
     for keys, heard in steps:
         speech.mark()
+
+        def spoken():
+            if heard is None:
+                speech.settle(quiet=0.4)
+                return True
+            return speech.wait_for([heard])
+
         if "+" in keys:
-            chord(*keys.split("+"))
+            took = chord(*keys.split("+"), until=spoken)
         else:
             key(keys)
+            took = spoken()
+        speech.show_step(f"{keys} in {name!r}")
         if heard is not None:
-            took = speech.wait_for([heard])
-            speech.show_step(f"{keys} in {name!r}")
             check(took is not None, f"{heard!r} is heard after {keys}")
-        else:
-            speech.settle(quiet=0.4)
-            speech.show_step(f"{keys} in {name!r}")
     still_answers(program, name, within)
 
 
