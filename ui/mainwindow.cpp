@@ -31,10 +31,14 @@ const QString kMessageTitle = ProgramCaption();
 const QString kInputCaption = ProgramCaption();
 const QString kFro = QStringLiteral("Fro");
 const QString kAntwert = QStringLiteral("Äntwert");
+// The menu that starts a new exercise, and its item.
+const QString kExerciseMenu = QStringLiteral("Exercice");
+const QString kNewExerciseItem = QStringLiteral("Neien Exercice");
 // Said when "Fro" is pressed after the last question, where the button does nothing.
-const QString kExerciseOver = QStringLiteral(
-    "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"Neien Exercice\" am Menü "
-    "\"Exercice\" un.");
+const QString kExerciseOver =
+    QStringLiteral(
+        "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"%1\" am Menü \"%2\" un.")
+        .arg(kNewExerciseItem, kExerciseMenu);
 
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
@@ -251,8 +255,8 @@ void TfVerbes::createMenus() {
     return item;
   };
 
-  mExercise = addMenu("mExercise", QStringLiteral("Exercice"));
-  mExerciseNew = addItem(mExercise, "mExerciseNew", QStringLiteral("Neien Exercice"));
+  mExercise = addMenu("mExercise", kExerciseMenu);
+  mExerciseNew = addItem(mExercise, "mExerciseNew", kNewExerciseItem);
   mExerciseConj = addItem(mExercise, "mExerciseConj", QStringLiteral("Konjugatioun"));
   mExerciseExit = addItem(mExercise, "mExerciseExit", QStringLiteral("Verloossen"));
 
