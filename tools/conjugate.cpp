@@ -28,7 +28,8 @@ namespace {
 
 constexpr const char* kProgram = "tarvelon-conjugate";
 // The usage text, in two parts around the shortest text that is conjugated (ShortestVerbText).
-constexpr const char* kUsageBeforeShortest = R"(Usage: tarvelon-conjugate [--data DIR] [--gender m|f|n]
+constexpr const char* kUsageBeforeShortest =
+    R"(Usage: tarvelon-conjugate [--data DIR] [--gender m|f|n]
   or:  tarvelon-conjugate --check [--data DIR]
 Conjugates Luxembourgish verbs in the present indicative: one verb per line on
 standard input, one line of forms per verb on standard output.
@@ -85,12 +86,10 @@ struct TCommandLineError {
 // what follows them is not looked at.
 std::variant<TCommand, TCommandLineError> ParseCommandLine(int argc, char** argv) {
   enum { kHelp = 256, kVersion, kData, kCheck, kGender };
-  static const option kOptions[] = {{"help", no_argument, nullptr, kHelp},
-                                    {"version", no_argument, nullptr, kVersion},
-                                    {"data", required_argument, nullptr, kData},
-                                    {"check", no_argument, nullptr, kCheck},
-                                    {"gender", required_argument, nullptr, kGender},
-                                    {nullptr, 0, nullptr, 0}};
+  static const option kOptions[] = {
+      {"help", no_argument, nullptr, kHelp},           {"version", no_argument, nullptr, kVersion},
+      {"data", required_argument, nullptr, kData},     {"check", no_argument, nullptr, kCheck},
+      {"gender", required_argument, nullptr, kGender}, {nullptr, 0, nullptr, 0}};
   TCommand command;
   opterr = 0;  // the messages below name the program, not the path it was started by
   for (;;) {

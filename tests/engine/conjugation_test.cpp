@@ -320,13 +320,13 @@ TEST(AppendConjugationGrid, GenderChoosesThePronounOfTheThirdPersonSingular) {
       want[2] = ConjugatePerson(record, Singular, 3, gender, Irregulars());
       std::string got;
       AppendConjugationGrid(got, record, Irregulars(), '|', gender);
-      EXPECT_EQ(got, "|" + want[0] + "|" + want[1] + "|" + want[2] + "|" + want[3] + "|" +
-                         want[4] + "|" + want[5]);
+      EXPECT_EQ(got, "|" + want[0] + "|" + want[1] + "|" + want[2] + "|" + want[3] + "|" + want[4] +
+                         "|" + want[5]);
     }
   }
   std::string feminine;
-  AppendConjugationGrid(feminine, Record("halen", "", "", "", "M", "häls", "hält"), Irregulars(), '|',
-                        Feminine);
+  AppendConjugationGrid(feminine, Record("halen", "", "", "", "M", "häls", "hält"), Irregulars(),
+                        '|', Feminine);
   EXPECT_EQ(feminine, "|ech halen|du häls|si hält|mir halen|dir haalt|si halen");
 }
 
