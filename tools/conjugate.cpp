@@ -89,7 +89,8 @@ std::variant<TCommand, TCommandLineError> ParseCommandLine(int argc, char** argv
   static const option kOptions[] = {
       {"help", no_argument, nullptr, kHelp},           {"version", no_argument, nullptr, kVersion},
       {"data", required_argument, nullptr, kData},     {"check", no_argument, nullptr, kCheck},
-      {"gender", required_argument, nullptr, kGender}, {nullptr, 0, nullptr, 0}};
+      {"gender", required_argument, nullptr, kGender}, {nullptr, 0, nullptr, 0},
+  };
   TCommand command;
   opterr = 0;  // the messages below name the program, not the path it was started by
   for (;;) {
