@@ -85,13 +85,13 @@ class TPreparedVerb {
     if (separable_) Join(out, prefix_);
   }
 
-  // Appends one cell of the grid: the person with the masculine gender. An impersonal verb has only
-  // its third person singular.
-  void AppendGridCell(std::string& out, int n, int person) const {
+  // Appends one cell of the grid: the person with the pronoun of `gender` in the third person
+  // singular. An impersonal verb has only its third person singular.
+  void AppendGridCell(std::string& out, int n, int person, std::string_view gender) const {
     if (impersonal_ && !(n == 1 && person == 3)) {
       out += kAbsentCell;
     } else {
-      AppendPerson(out, n, person, Masculine);
+      AppendPerson(out, n, person, gender);
     }
   }
 
@@ -172,18 +172,18 @@ std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularFo
   std::array<std::string, 6> cells;
   auto cell = cells.begin();
   for (int n = 1; n <= 2; ++n) {
-    for (int person = 1; person <= 3; ++person) prepared.AppendGridCell(*cell++, n, person);
+    for (int person = 1; person <= 3; ++person) prepared.AppendGridCell(*cell++, n, person, Masculine);
   }
   return cells;
 }
 
 void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
-                           char separator) {
+                           char separator, std::string_view gender) {
   const TPreparedVerb prepared(verb, irregulars);
   for (int n = 1; n <= 2; ++n) {
     for (int person = 1; person <= 3; ++person) {
       out += separator;
-      prepared.AppendGridCell(out, n, person);
+      prepared.AppendGridCell(out, n, person, gender);
     }
   }
 }

@@ -25,9 +25,10 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage);
 std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularForms& irregulars);
 
 // The same six cells appended to `out`, each after `separator`, with no array of strings between:
-// the conjugator's form, which pays in ConjugateProcess/10000.
+// the conjugator's form, which pays in ConjugateProcess/10000. `gender` ("m", "f" or "n") chooses
+// the pronoun of the third person singular of a personal verb.
 void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
-                           char separator);
+                           char separator, std::string_view gender = "m");
 
 // The form of an irregular verb for the person `n` (1 singular, 2 plural), `person` (1 to 3), as
 // `irregulars` holds it in the verb's IrregularSection, without the prefix; empty where the file

@@ -4,10 +4,11 @@
 //
 // Output, one line per input line, tab-separated: the text, then "ignored" for a text shorter
 // than ShortestVerbText bytes; otherwise the category and the six cells (singular persons 1-3,
-// plural 1-3). With --check it reads no verbs but checks the two files and reports what it finds
-// in them.
+// plural 1-3), the third person singular with the pronoun of the gender --gender names. With
+// --check it reads no verbs but checks the two files and reports what it finds in them.
 #include <getopt.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -20,13 +21,14 @@
 #include "fileio.h"
 #include "irregulars.h"
 #include "listcheck.h"
+#include "tables.h"
 #include "verbs.h"
 
 namespace {
 
 constexpr const char* kProgram = "tarvelon-conjugate";
 // The usage text, in two parts around the shortest text that is conjugated (ShortestVerbText).
-constexpr const char* kUsageBeforeShortest = R"(Usage: tarvelon-conjugate [--data DIR]
+constexpr const char* kUsageBeforeShortest = R"(Usage: tarvelon-conjugate [--data DIR] [--gender m|f|n]
   or:  tarvelon-conjugate --check [--data DIR]
 Conjugates Luxembourgish verbs in the present indicative: one verb per line on
 standard input, one line of forms per verb on standard output.
@@ -34,6 +36,8 @@ standard input, one line of forms per verb on standard output.
   --data DIR   read verbes.txt and irreguliers.txt from DIR instead of the
                working directory (the package installs them in
                )" TARVELON_PACKAGE_DATA_DIR R"()
+  --gender G   the pronoun of the third person singular: m "hien" (the
+               default), f "si" or n "hatt"; an impersonal verb keeps "ët"
   --check      conjugate nothing: check verbes.txt and irreguliers.txt and
                report each place the program would misread, one line each
                (FILE:LINE:COLUMN: message), then a summary line
@@ -68,6 +72,8 @@ struct TCommand {
   // The folder of the data files; empty for the working directory.
   std::filesystem::path DataDir;
   bool DataGiven = false;
+  // The gender of the third person singular: "m", "f" or "n".
+  std::string Gender{Masculine};
 };
 
 // What is wrong with a command line, as its message says it.
@@ -78,11 +84,12 @@ struct TCommandLineError {
 // The command line as a command, or what is wrong with it. --help and --version end the parsing:
 // what follows them is not looked at.
 std::variant<TCommand, TCommandLineError> ParseCommandLine(int argc, char** argv) {
-  enum { kHelp = 256, kVersion, kData, kCheck };
+  enum { kHelp = 256, kVersion, kData, kCheck, kGender };
   static const option kOptions[] = {{"help", no_argument, nullptr, kHelp},
                                     {"version", no_argument, nullptr, kVersion},
                                     {"data", required_argument, nullptr, kData},
                                     {"check", no_argument, nullptr, kCheck},
+                                    {"gender", required_argument, nullptr, kGender},
                                     {nullptr, 0, nullptr, 0}};
   TCommand command;
   opterr = 0;  // the messages below name the program, not the path it was started by
@@ -104,6 +111,13 @@ std::variant<TCommand, TCommandLineError> ParseCommandLine(int argc, char** argv
         break;
       case kCheck:
         command.Action = TCommand::TAction::Check;
+        break;
+      case kGender:
+        if (std::find(Genders.begin(), Genders.end(), std::string_view(optarg)) == Genders.end()) {
+          return TCommandLineError{"option '--gender' takes m, f or n, not '" +
+                                   std::string(optarg) + "'"};
+        }
+        command.Gender = optarg;
         break;
       case ':':
         return TCommandLineError{"option '" + std::string(argv[previous]) +
@@ -173,7 +187,9 @@ void ForEachInputLine(std::FILE* in, OnLine onLine) {
 }
 
 // Conjugates each line of `in` onto standard output, one line of answers per line.
-void ConjugateLines(std::FILE* in, const TVerbs& verbs, const TIrregularForms& irregulars) {
+// `gender` chooses the pronoun of the third person singular.
+void ConjugateLines(std::FILE* in, const TVerbs& verbs, const TIrregularForms& irregulars,
+                    std::string_view gender) {
   const TVerbIndex index(verbs);
   std::ios::sync_with_stdio(false);
   // The answers are gathered and written in large blocks rather than one write per verb.
@@ -188,7 +204,7 @@ void ConjugateLines(std::FILE* in, const TVerbs& verbs, const TIrregularForms& i
     } else {
       const TVerbAnalysisView analysis = AnalyseVerbAsView(line, verbs, index, scratch);
       out += CategoryName(analysis.Category);
-      AppendConjugationGrid(out, analysis.VerbRecord, irregulars, '\t');
+      AppendConjugationGrid(out, analysis.VerbRecord, irregulars, '\t', gender);
     }
     out += '\n';
     if (out.size() >= kWriteBlock) {
@@ -243,7 +259,7 @@ int Run(const TCommand& command) {
     TVerbs verbs;
     LoadVerbsFile(verbesPath, verbs);
     const TIrregularForms irregulars = TIrregularForms::Load(irregularsPath);
-    ConjugateLines(stdin, verbs, irregulars);
+    ConjugateLines(stdin, verbs, irregulars, command.Gender);
     return 0;
   } catch (const EInOutError& error) {
     return FileError(error, command);

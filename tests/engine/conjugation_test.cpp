@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/records.h"
+#include "tables.h"
 
 using testing_support::Record;
 
@@ -304,6 +305,29 @@ TEST(AppendConjugationGrid, AppendsTheGridCellsEachAfterTheSeparator) {
     AppendConjugationGrid(got, record, Irregulars(), '\t');
     EXPECT_EQ(got, want);
   }
+}
+
+// With a gender, the third person singular is the exercise's answer for that gender; the other
+// cells stay as the grid shows them.
+TEST(AppendConjugationGrid, GenderChoosesThePronounOfTheThirdPersonSingular) {
+  const TVerb records[] = {Record("fléiwen", "P", "D", "", "R"),
+                           Record("un-hunn", "", "", "S", "I"), Record("reenen", "I", "", "", "R"),
+                           Record("halen", "", "", "", "M", "häls", "hält")};
+  for (const TVerb& record : records) {
+    for (const std::string_view gender : Genders) {
+      SCOPED_TRACE(record.Verb + " " + std::string(gender));
+      std::array<std::string, 6> want = ConjugationGrid(record, Irregulars());
+      want[2] = ConjugatePerson(record, Singular, 3, gender, Irregulars());
+      std::string got;
+      AppendConjugationGrid(got, record, Irregulars(), '|', gender);
+      EXPECT_EQ(got, "|" + want[0] + "|" + want[1] + "|" + want[2] + "|" + want[3] + "|" +
+                         want[4] + "|" + want[5]);
+    }
+  }
+  std::string feminine;
+  AppendConjugationGrid(feminine, Record("halen", "", "", "", "M", "häls", "hält"), Irregulars(), '|',
+                        Feminine);
+  EXPECT_EQ(feminine, "|ech halen|du häls|si hält|mir halen|dir haalt|si halen");
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """A learner who cannot see the screen, with Orca and the keyboard alone.
 
-Runs inside a private X server and session bus (see CMakeLists.txt): starts the AT-SPI bus, the
-program on the verb list of --data and Orca, then plays with xdotool keys only: a five-question
+Runs inside a private X server and session bus (see CMakeLists.txt): starts the AT-SPI bus, Orca,
+and the program on the verb list of --data, then plays with xdotool keys only: a five-question
 exercise (right and wrong answers, one with the infinitive hidden) to its end message, and the
-conjugation window for a listed verb and for "sech " with an unlisted one. After each key it reads
-what Orca said, from the lines "SPEECH OUTPUT: '...'" of Orca's debug file, and checks it against
-the texts of the program's own components, read through AT-SPI as Orca reads them.
+conjugation window for a listed verb and for "sech " with an unlisted one: the steps of STEPS, in
+order. After each key it reads what Orca said, from the lines "SPEECH OUTPUT: '...'" of Orca's debug
+file, and checks it against the texts of the program's own components, read through AT-SPI as Orca
+reads them; menu items are found by their names, and the right answers come from the program's own
+conjugator. Where what a key does can be seen (speech, a text typed), the next key waits for it.
 
 Prints what Orca said, step by step. Exit status 0 when every check passed, 1 otherwise.
 """
@@ -24,6 +26,10 @@ import pyatspi  # Debian's python3-pyatspi, the library Orca itself reads AT-SPI
 
 MAIN_TITLE = "Lëtzebuergesch Verben: Indikativ Präsens"
 CONJ_TITLE = "Lëtzebuergesch Verben"
+ABOUT_TITLE = "Iwwer Tarvelon."
+# The prompts of the two input boxes, which name their fields.
+COUNT_PROMPT = "Zuel vun de Froen"
+CONJ_PROMPT = "Indikativ Präsens vu wellechem Verb"
 # Alt+1 to Alt+6 type the accented letters in the program's line fields.
 ACCENT_KEYS = {"é": "1", "è": "2", "ë": "3", "ä": "4", "ö": "5", "ü": "6"}
 # How long Orca may take to say something after a key; a question is expected within about a
@@ -137,9 +143,10 @@ class Speech:
             elif time.monotonic() - last_change >= quiet:
                 return
 
-    def show_step(self, title):
+    def show_step(self, title, since=None):
+        """Prints what was said since the mark, or since the count of utterances `since`."""
         print(f"{title}:", flush=True)
-        for utterance in self.since_mark():
+        for utterance in self.all()[self.start if since is None else since:]:
             print(f"    Orca: {utterance}", flush=True)
 
 
@@ -154,9 +161,10 @@ def key(*names):
 
 
 def chord(modifier, name, until):
-    """`name` with `modifier` held down until the move has been spoken (`until`), as a hand holds
-    it: Orca tells a move by word from one by letter by the modifier still down when it handles
-    the move, which on a busy machine can be well after the key."""
+    """`name` with `modifier` held down until `until()` says the key has done its work, as a hand
+    holds it: a program that handles the key late (Qt hands each key to the screen reader first)
+    must still see the modifier down, and Orca tells a move by word from one by letter by the
+    modifier still down when it handles the move."""
     xdotool("keydown", modifier)
     time.sleep(0.1)
     xdotool("key", name)
@@ -175,20 +183,14 @@ def alt():
     time.sleep(0.4)
 
 
-def type_text(text):
-    """Types `text`; the accented letters with Alt+1 to Alt+6, as a keyboard without them does."""
-    plain = ""
-    for letter in text:
-        if letter in ACCENT_KEYS:
-            if plain:
-                xdotool("type", "--delay", "30", plain)
-                plain = ""
-            xdotool("key", "alt+" + ACCENT_KEYS[letter])
-        else:
-            plain += letter
-    if plain:
-        xdotool("type", "--delay", "30", plain)
-    time.sleep(0.3)
+def wait_until(condition, timeout=SPEECH_TIMEOUT):
+    """Waits until `condition()` holds; gives whether it did."""
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
 
 
 def wait_for_display(timeout=10.0):
@@ -219,6 +221,9 @@ def focus_window(title):
 
 class Program:
     """The program's components as AT-SPI shows them."""
+
+    MENU_ITEM_ROLES = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
+                       pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_MENU_ITEM)
 
     def __init__(self):
         self.app = None
@@ -262,118 +267,31 @@ class Program:
         return self.find(pyatspi.ROLE_LABEL, lambda n: re.fullmatch(pattern, n) is not None,
                          within).name
 
-
-def expected_answer(conjugator, data, infinitive, person_caption):
-    """The form the program expects, from the conjugator on the same list: the cell of the person
-    asked, with the pronoun of the gender asked in the third person singular."""
-    person = re.fullmatch(r"(\d)\. Persoun (singulier|pluriel)(?: \((\w)\))?", person_caption)
-    number, gender = person.group(2), person.group(3)
-    line = subprocess.run([conjugator, "--data", data], input=infinitive + "\n",
-                          capture_output=True, text=True, check=True).stdout.rstrip("\n")
-    forms = line.split("\t")[2:]
-    form = forms[int(person.group(1)) - 1 + (3 if number == "pluriel" else 0)]
-    if gender in ("f", "n") and not form.startswith("ët "):
-        form = {"f": "si", "n": "hatt"}[gender] + form[form.index(" "):]
-    return form
-
-
-def ask_question(speech, program, hidden=False):
-    speech.mark()
-    pressed = time.monotonic()
-    key("space")
-    caption = program.label(r"Fro \d+ / \d+")
-    infinitive = program.text("Verb")
-    german, french = program.text("Däitsch"), program.text("Franséisch")
-    person = program.text("Konjugatioun")
-    wanted = [caption, german, french, person] + ([] if hidden else [infinitive])
-    waiting = time.monotonic()
-    took = speech.wait_for(wanted)
-    speech.show_step(f"Space on \"Fro\" ({caption})")
-    if check(took is not None, "the question is heard: " + " | ".join(wanted)):
-        latency = waiting - pressed + took
-        print(f"  heard {latency:.2f} s after the key", flush=True)
-        check(latency <= QUESTION_LATENCY_LIMIT, f"within {QUESTION_LATENCY_LIMIT} s")
-    if hidden:
-        check(infinitive == "", "the infinitive is hidden")
-        check("Verb:" not in " ".join(speech.since_mark()), "and not heard")
-    focused = program.find(pyatspi.ROLE_TEXT, "Äntwert")
-    check(focused.getState().contains(pyatspi.STATE_FOCUSED), "the focus is in the answer field")
-    return infinitive, person
+    def menu_path(self, menu_name, item_name):
+        """The keys from the menu bar's first menu to the item `item_name` of the menu
+        `menu_name`, found by their names in the menu bar: Right to each next menu, Down into the
+        menu and on to each next item a key reaches (not a separator, nor an item switched off).
+        Each key with the menu or item it reaches."""
+        bar = self.find(pyatspi.ROLE_MENU_BAR)
+        menus = [child for child in bar if child is not None]
+        names = [menu.name for menu in menus]
+        if menu_name not in names:
+            raise RuntimeError(f"no menu {menu_name!r} in the menu bar: {names}")
+        path = [("Right", menu) for menu in menus[1:names.index(menu_name) + 1]]
+        popup = menus[names.index(menu_name)][0]
+        items = [item for item in popup if item is not None
+                 and item.getRole() in self.MENU_ITEM_ROLES
+                 and item.getState().contains(pyatspi.STATE_ENABLED)]
+        for item in items:
+            path.append(("Down", item))
+            if item.name == item_name:
+                return path
+        raise RuntimeError(f"no item {item_name!r} in the menu {menu_name!r}: "
+                           f"{[item.name for item in items]}")
 
 
-def still_answers(program, name, within=None):
-    """The program answers a screen reader's question at once: a frozen program leaves the
-    question unanswered until AT-SPI gives up."""
-    asked = time.monotonic()
-    try:
-        field = program.find(pyatspi.ROLE_TEXT, name, within)
-        field.queryText().getText(0, -1)
-        answered = time.monotonic() - asked < 2.0
-    except Exception:  # noqa: BLE001 -- a time-out of the bus is the failure looked for
-        answered = False
-    check(answered, f"the program still answers after moving in {name!r}")
-
-
-def move_by_word_and_letter(speech, program, name, within=None):
-    """Ctrl+Left from the end of the typed text, where Qt's own text interface froze the program,
-    then back with Ctrl+Right, and from the start by letter and by word: each move is heard."""
-    field = program.find(pyatspi.ROLE_TEXT, name, within)
-    typed = field.queryText().getText(0, -1)
-    words = typed.split()
-    steps = [("ctrl+Left", words[-1]), ("ctrl+Right", None), ("Home", typed[0]),
-             ("Right", typed[1] if len(typed) > 1 else None), ("ctrl+Right", None),
-             ("ctrl+Right", None), ("End", None)]
-    for keys, heard in steps:
-        speech.mark()
-
-        def spoken():
-            if heard is None:
-                speech.settle(quiet=0.4)
-                return True
-            return speech.wait_for([heard])
-
-        if "+" in keys:
-            took = chord(*keys.split("+"), until=spoken)
-        else:
-            key(keys)
-            took = spoken()
-        speech.show_step(f"{keys} in {name!r}")
-        if heard is not None:
-            check(took is not None, f"{heard!r} is heard after {keys}")
-    still_answers(program, name, within)
-
-
-def answer(speech, program, text, explore=False):
-    type_text(text)
-    if explore:
-        move_by_word_and_letter(speech, program, "Äntwert")
-        # An accent key is heard as the letter it types.
-        speech.mark()
-        key("alt+4")
-        took = speech.wait_for(["ä"])
-        speech.show_step("Alt+4 in the answer")
-        check(took is not None, "the letter typed by Alt+4 is heard")
-        key("BackSpace")
-        # Back to the filled answer: the whole text is heard, selected.
-        key("Tab")
-        speech.mark()
-        key("shift+Tab")
-        took = speech.wait_for([f"{text} selected"])
-        speech.show_step("Shift+Tab back to the filled answer")
-        check(took is not None, f"{text!r} is heard whole, selected")
-    key("Tab")
-    speech.mark()
-    key("space")
-    speech.settle()
-    verdict = program.text("Bewäertung")
-    points = program.text("Punkten")
-    wanted = [verdict, "Punkten", points]
-    took = speech.wait_for(wanted)
-    speech.show_step(f"Space on \"Äntwert\" after typing {text!r}")
-    check(took is not None, "the verdict and the points are heard: " + " | ".join(wanted))
-    button = program.find(pyatspi.ROLE_PUSH_BUTTON, "Fro")
-    check(button.getState().contains(pyatspi.STATE_FOCUSED), "the focus stays on the button")
-    return verdict
+def is_checked(item):
+    return item.getState().contains(pyatspi.STATE_CHECKED)
 
 
 def check_item(name, checked):
@@ -383,89 +301,410 @@ def check_item(name, checked):
     return re.compile(re.escape(name) + r"\b.*\b" + state + r"\b")
 
 
-def menu(speech, path, title):
-    """Reaches a menu item with Alt and the arrow keys; each menu and item must be heard."""
-    speech.mark()
-    alt()
-    for name, heard in path:
-        key(name)
-        if heard:
-            check(speech.wait_for([heard]) is not None,
-                  f"{getattr(heard, 'pattern', heard)!r} is heard in the menu")
-    speech.show_step(title)
+class Session:
+    """The program and Orca running, what Orca said, and the keys a learner presses."""
 
+    def __init__(self, args, speech, program):
+        self.args, self.speech, self.program = args, speech, program
 
-def read_conjugation(speech, program, typed, earlier_forms=()):
-    speech.mark()
-    type_text(typed)
-    key("Return")
-    dialog = None
-    for _ in range(100):
+    def expected_answer(self, infinitive, person_caption):
+        """The form the program expects, from the program's own conjugator on the same list: the
+        cell of the person asked, with the pronoun of the gender asked."""
+        person = re.fullmatch(r"(\d)\. Persoun (singulier|pluriel)(?: \(([mfn])\))?",
+                              person_caption)
+        cell = int(person.group(1)) - 1 + (3 if person.group(2) == "pluriel" else 0)
+        line = subprocess.run(
+            [self.args.conjugator, "--data", self.args.data, "--gender", person.group(3) or "m"],
+            input=infinitive + "\n", capture_output=True, text=True, check=True).stdout
+        return line.rstrip("\n").split("\t")[2 + cell]
+
+    def clear(self, name):
+        """Selects the whole text of the field `name` and deletes it."""
+        key("ctrl+a", "BackSpace")
+        if not wait_until(lambda: self.program.text(name) == ""):
+            raise RuntimeError(f"{name!r} still holds {self.program.text(name)!r}")
+
+    def type_into(self, name, text):
+        """Types `text` into the field `name`, the accented letters with Alt+1 to Alt+6 as a
+        keyboard without them does, and waits until the field holds it."""
+        before = self.program.text(name)
+
+        def typed(count):
+            return lambda: self.program.text(name).endswith(text[:count])
+
+        plain = ""
+        for count, letter in enumerate(text, 1):
+            if letter in ACCENT_KEYS:
+                if plain:
+                    xdotool("type", "--delay", "30", plain)
+                    plain = ""
+                chord("alt", ACCENT_KEYS[letter], until=lambda c=count: wait_until(typed(c)))
+            else:
+                plain += letter
+        if plain:
+            xdotool("type", "--delay", "30", plain)
+        if not wait_until(lambda: self.program.text(name) == before + text):
+            raise RuntimeError(f"{name!r} holds {self.program.text(name)!r} after typing {text!r}")
+
+    def choose(self, menu_name, item_name, title, checked=None, activate=True):
+        """Goes to the item `item_name` of the menu `menu_name` with Alt and the arrow keys, then
+        activates it with Return (unless `activate` is false). Each menu and item on the way must
+        be heard before the next key, a check item with the state it has; the item chosen, when
+        `checked` is given, with that state."""
+        path = self.program.menu_path(menu_name, item_name)
+        self.speech.mark()
+        began = self.speech.start
+        alt()
+        first = self.program.find(pyatspi.ROLE_MENU_BAR)[0].name
+        check(self.speech.wait_for([first]) is not None, f"{first!r} is heard in the menu bar")
+        for step, (name, target) in enumerate(path, 1):
+            self.speech.mark()
+            key(name)
+            if target.getRole() in Program.MENU_ITEM_ROLES[1:]:
+                state = checked if step == len(path) and checked is not None else is_checked(target)
+                heard = check_item(target.name, state)
+                shown = f"{target.name!r} {'checked' if state else 'not checked'}"
+            else:
+                heard, shown = target.name, repr(target.name)
+            check(self.speech.wait_for([heard]) is not None, f"{shown} is heard in the menu")
+        self.speech.show_step(title, since=began)
+        if activate:
+            key("Return")
+
+    def still_answers(self, name):
+        """The program answers a screen reader's question at once: a frozen program leaves the
+        question unanswered until AT-SPI gives up."""
+        asked = time.monotonic()
         try:
-            dialog = program.window(CONJ_TITLE)
-            break
-        except RuntimeError:
-            time.sleep(0.1)
-    title = program.label(r"Indikativ Präsens vum Verb: .*", dialog)
-    took = speech.wait_for([CONJ_TITLE, title, "Zoumaachen"])
-    speech.show_step(f"the conjugation window opens for {typed!r}")
-    check(took is not None, f"the window, its title {title!r} and \"Zoumaachen\" are heard")
+            self.program.text(name)
+            answered = time.monotonic() - asked < 2.0
+        except Exception:  # noqa: BLE001 -- a time-out of the bus is the failure looked for
+            answered = False
+        check(answered, f"the program still answers after moving in {name!r}")
 
-    # Into the grid, then through its six cells with the arrow keys.
-    grid = program.find(pyatspi.ROLE_TABLE, "Konjugatiounstabell", dialog)
-    table = grid.queryTable()
-    forms = {table.getAccessibleAt(row, column).name for row in range(3) for column in range(2)}
-    # What the window showed before must not be heard: only its forms that this verb shares.
-    stale = [form for form in earlier_forms if form not in forms]
-    heard_in_grid = []
-    speech.mark()
-    key("Tab")
-    visits = [(0, 0, None), (1, 0, "Down"), (2, 0, "Down"), (2, 1, "Right"), (1, 1, "Up"),
-              (0, 1, "Up")]
-    for row, column, step in visits:
-        if step is not None:
+    def move_by_word_and_letter(self, name):
+        """Ctrl+Left from the end of the typed text, where Qt's own text interface froze the
+        program, then back with Ctrl+Right, and from the start by letter and by word: each move
+        is heard."""
+        speech = self.speech
+        typed = self.program.text(name)
+        steps = [("ctrl+Left", typed.split()[-1]), ("ctrl+Right", None), ("Home", typed[0]),
+                 ("Right", typed[1] if len(typed) > 1 else None), ("ctrl+Right", None),
+                 ("ctrl+Right", None), ("End", None)]
+        for keys, heard in steps:
             speech.mark()
-            key(step)
-        form = table.getAccessibleAt(row, column).name
-        person = table.getRowHeader(row).name
-        number = table.getColumnHeader(column).name
-        took = speech.wait_for([form, person, number])
-        speech.show_step(f"{step or 'Tab'} in the grid")
-        heard_in_grid.extend(speech.since_mark())
-        check(took is not None, f"{form!r} is heard with {person!r} and {number!r}")
 
-    said = " ".join(heard_in_grid)
-    check(not any(re.search(r"\b" + re.escape(form) + r"(?!\w)", said) for form in stale),
-          "no form of the verb shown before is heard in the grid")
+            def spoken():
+                if heard is None:
+                    speech.settle(quiet=0.4)
+                    return True
+                return speech.wait_for([heard])
 
-    # Into the explanation, then line by line with the down arrow.
-    memo = program.find(pyatspi.ROLE_TEXT, "Erklärung", dialog)
-    lines = [line for line in memo.queryText().getText(0, -1).split("\n") if line]
-    speech.mark()
-    key("Tab")
-    speech.settle()
-    heard = list(speech.since_mark())
-    speech.show_step("Tab to the explanation")
-    for _ in range(12):
+            if "+" in keys:
+                took = chord(*keys.split("+"), until=spoken)
+            else:
+                key(keys)
+                took = spoken()
+            speech.show_step(f"{keys} in {name!r}")
+            if heard is not None:
+                check(took is not None, f"{heard!r} is heard after {keys}")
+        self.still_answers(name)
+
+    def ask_question(self, hidden=False):
+        """Space on "Fro": the question drawn must be heard at once, whole, and the focus go to the
+        answer field. Gives the infinitive and the person asked."""
+        speech, program = self.speech, self.program
         speech.mark()
-        key("Down")
-        speech.settle(quiet=0.4)
-        said = speech.since_mark()
-        speech.show_step("Down in the explanation")
-        if not said:
-            break
-        heard.extend(said)
-    # The field's name, role and description come with the first line; the rest is the text.
-    told = {normal(memo.name + " read only text."), normal(memo.description + "."), "tab"}
-    joined = normal(" ".join(u for u in heard if u not in told))
-    for line in lines:
-        check(normal(line) in joined, f"the explanation line is heard: {line!r}")
-    return lines, forms
+        pressed = time.monotonic()
+        key("space")
+        caption = program.label(r"Fro \d+ / \d+")
+        infinitive = program.text("Verb")
+        german, french = program.text("Däitsch"), program.text("Franséisch")
+        person = program.text("Konjugatioun")
+        wanted = [caption, german, french, person] + ([] if hidden else [infinitive])
+        waiting = time.monotonic()
+        took = speech.wait_for(wanted)
+        speech.show_step(f"Space on \"Fro\" ({caption})")
+        if check(took is not None, "the question is heard: " + " | ".join(wanted)):
+            latency = waiting - pressed + took
+            print(f"  heard {latency:.2f} s after the key", flush=True)
+            check(latency <= QUESTION_LATENCY_LIMIT, f"within {QUESTION_LATENCY_LIMIT} s")
+        if hidden:
+            check(infinitive == "", "the infinitive is hidden")
+            check("Verb:" not in " ".join(speech.since_mark()), "and not heard")
+        focused = program.find(pyatspi.ROLE_TEXT, "Äntwert")
+        check(focused.getState().contains(pyatspi.STATE_FOCUSED), "the focus is in the answer field")
+        return infinitive, person
+
+    def explore_answer(self, text):
+        """In the typed answer: moves by word and letter, an accent key heard as the letter it
+        types, and back to the field from the button, the whole text heard selected."""
+        speech = self.speech
+        self.move_by_word_and_letter("Äntwert")
+        speech.mark()
+        took = chord("alt", ACCENT_KEYS["ä"], until=lambda: speech.wait_for(["ä"]))
+        speech.show_step("Alt+4 in the answer")
+        check(took is not None, "the letter typed by Alt+4 is heard")
+        key("BackSpace")
+        if not wait_until(lambda: self.program.text("Äntwert") == text):
+            raise RuntimeError(f"the answer holds {self.program.text('Äntwert')!r}, not {text!r}")
+        key("Tab")
+        speech.mark()
+        key("shift+Tab")
+        took = speech.wait_for([f"{text} selected"])
+        speech.show_step("Shift+Tab back to the filled answer")
+        check(took is not None, f"{text!r} is heard whole, selected")
+
+    def answer(self, text, explore=False):
+        """Types `text` as the answer and presses "Fro" (Tab, Space): the verdict and the points
+        must be heard, and the focus stay on the button. Gives the verdict."""
+        speech, program = self.speech, self.program
+        self.type_into("Äntwert", text)
+        if explore:
+            self.explore_answer(text)
+        key("Tab")
+        speech.mark()
+        key("space")
+        speech.settle()
+        verdict = program.text("Bewäertung")
+        wanted = [verdict, "Punkten", program.text("Punkten")]
+        took = speech.wait_for(wanted)
+        speech.show_step(f"Space on \"Äntwert\" after typing {text!r}")
+        check(took is not None, "the verdict and the points are heard: " + " | ".join(wanted))
+        button = program.find(pyatspi.ROLE_PUSH_BUTTON, "Fro")
+        check(button.getState().contains(pyatspi.STATE_FOCUSED), "the focus stays on the button")
+        return verdict
+
+    def read_conjugation(self, typed, earlier_forms):
+        """Types `typed` into the conjugation input box and reads the window that opens: its
+        title, the six cells of its grid with their headers, its explanation line by line. Gives
+        the explanation's lines and the grid's forms."""
+        speech, program = self.speech, self.program
+        self.type_into(CONJ_PROMPT, typed)
+        speech.mark()
+        key("Return")
+        dialog = program.window(CONJ_TITLE)
+        title = program.label(r"Indikativ Präsens vum Verb: .*", dialog)
+        took = speech.wait_for([CONJ_TITLE, title, "Zoumaachen"])
+        speech.show_step(f"the conjugation window opens for {typed!r}")
+        check(took is not None, f"the window, its title {title!r} and \"Zoumaachen\" are heard")
+
+        # Into the grid, then through its six cells with the arrow keys.
+        grid = program.find(pyatspi.ROLE_TABLE, "Konjugatiounstabell", dialog)
+        table = grid.queryTable()
+        forms = {table.getAccessibleAt(row, column).name for row in range(3)
+                 for column in range(2)}
+        # What the window showed before must not be heard: only its forms that this verb shares.
+        stale = [form for form in earlier_forms if form not in forms]
+        heard_in_grid = []
+        speech.mark()
+        key("Tab")
+        visits = [(0, 0, None), (1, 0, "Down"), (2, 0, "Down"), (2, 1, "Right"), (1, 1, "Up"),
+                  (0, 1, "Up")]
+        for row, column, step in visits:
+            if step is not None:
+                speech.mark()
+                key(step)
+            form = table.getAccessibleAt(row, column).name
+            person = table.getRowHeader(row).name
+            number = table.getColumnHeader(column).name
+            took = speech.wait_for([form, person, number])
+            speech.show_step(f"{step or 'Tab'} in the grid")
+            heard_in_grid.extend(speech.since_mark())
+            check(took is not None, f"{form!r} is heard with {person!r} and {number!r}")
+        said = " ".join(heard_in_grid)
+        check(not any(re.search(r"\b" + re.escape(form) + r"(?!\w)", said) for form in stale),
+              "no form of the verb shown before is heard in the grid")
+
+        # Into the explanation, then line by line with the down arrow.
+        memo = program.find(pyatspi.ROLE_TEXT, "Erklärung", dialog)
+        lines = [line for line in memo.queryText().getText(0, -1).split("\n") if line]
+        speech.mark()
+        key("Tab")
+        speech.settle()
+        heard = list(speech.since_mark())
+        speech.show_step("Tab to the explanation")
+        for _ in range(12):
+            speech.mark()
+            key("Down")
+            speech.settle(quiet=0.4)
+            said = speech.since_mark()
+            speech.show_step("Down in the explanation")
+            if not said:
+                break
+            heard.extend(said)
+        # The field's name, role and description come with the first line; the rest is the text.
+        told = {normal(memo.name + " read only text."), normal(memo.description + "."), "tab"}
+        joined = normal(" ".join(u for u in heard if u not in told))
+        for line in lines:
+            check(normal(line) in joined, f"the explanation line is heard: {line!r}")
+        return lines, forms
 
 
-def close_conjugation(program):
+# The steps of the session, in order; each starts and ends in the main window, with the focus
+# on "Fro" or in the answer field.
+
+def hear_main_window(session):
+    """The main window, given the focus, is heard with its title and its button "Fro"."""
+    focus_window(MAIN_TITLE)
+    fro = session.program.find(pyatspi.ROLE_PUSH_BUTTON, "Fro").name
+    check(session.speech.wait_for([MAIN_TITLE, fro]) is not None,
+          "Orca reads the main window and its button \"Fro\"")
+    session.speech.show_step("the main window gets the focus")
+
+
+def set_question_count(session, count):
+    """The number of questions, in its input box: the prompt and the default heard, the default
+    selected; moves in the field heard."""
+    speech = session.speech
+    session.choose("Astellungen", "Zuel vun de Froen ...", "the settings menu", activate=False)
+    speech.mark()
+    key("Return")
+    took = speech.wait_for(["Zuel vun de Froen", "20 selected"])
+    speech.show_step("Return on \"Zuel vun de Froen ...\"")
+    check(took is not None, "the input box's prompt and its text 20, selected, are heard")
+    session.clear(COUNT_PROMPT)
+    session.type_into(COUNT_PROMPT, count)
+    session.move_by_word_and_letter(COUNT_PROMPT)
+    key("Return")
+    focus_window(MAIN_TITLE)
+
+
+def new_exercise(session):
+    session.choose("Exercice", "Neien Exercice", "the exercise menu")
+    focus_window(MAIN_TITLE)
+
+
+def answer_right(session, explore=False):
+    infinitive, person = session.ask_question()
+    right = session.expected_answer(infinitive, person)
+    check(session.answer(right, explore=explore) == "Richteg!", "a right answer is judged right")
+
+
+def answer_wrong(session, hidden=False):
+    session.ask_question(hidden=hidden)
+    verdict = session.answer("x")
+    check(verdict.startswith("Falsch! Richteg = "), "a wrong answer is judged wrong")
+
+
+def hide_infinitive(session, hidden):
+    """"Infinitiv verstoppen", heard with its state before and after it is chosen."""
+    session.choose("Astellungen", "Infinitiv verstoppen",
+                   "the settings menu, to " + ("hide" if hidden else "show") + " the infinitive",
+                   checked=not hidden)
+    session.choose("Astellungen", "Infinitiv verstoppen", "the settings menu again",
+                   checked=hidden, activate=False)
+    key("Escape", "Escape")
+    focus_window(MAIN_TITLE)
+
+
+def answer_last(session):
+    """The last question answered: the end message is heard."""
+    speech = session.speech
+    session.ask_question()
+    session.type_into("Äntwert", "x")
+    key("Tab")
+    speech.mark()
+    key("space")
+    took = speech.wait_for(["Enn vum Exercice..."])
+    speech.show_step("Space on \"Äntwert\" after the last question")
+    check(took is not None, "the end message is heard")
+    key("Return")
+    focus_window(MAIN_TITLE)
+
+
+def fro_after_end(session):
+    """"Fro" does nothing after the end, and says why."""
+    speech = session.speech
+    speech.mark()
+    key("space")
+    took = speech.wait_for(["Den Exercice ass eriwwer."])
+    speech.show_step("Space on \"Fro\" after the end")
+    check(took is not None, "the end of the exercise is heard again")
+
+
+def conjugate(session, typed, lines, explore=None):
+    """The conjugation window for `typed`, read whole, with `lines` lines of explanation; with
+    `explore`, that text typed first and moved in."""
+    speech = session.speech
+    session.choose("Exercice", "Konjugatioun", "the exercise menu, for a conjugation",
+                   activate=False)
+    speech.mark()
+    key("Return")
+    took = speech.wait_for([CONJ_PROMPT])
+    speech.show_step("Return on \"Konjugatioun\"")
+    check(took is not None, "the input box's prompt is heard")
+    if explore:
+        session.type_into(CONJ_PROMPT, explore)
+        session.move_by_word_and_letter(CONJ_PROMPT)
+        session.clear(CONJ_PROMPT)
+    explanation, session.forms = session.read_conjugation(typed, session.forms)
+    check(len(explanation) == lines, f"{len(explanation)} explanation lines for {typed!r}")
     key("Tab", "space")
     focus_window(MAIN_TITLE)
+
+
+def about_notice(session):
+    """The About notice: heard as it opens, closed with Escape."""
+    speech, program = session.speech, session.program
+    session.choose("Hëllef", "Iwwer", "the help menu", activate=False)
+    speech.mark()
+    key("Return")
+    about = program.window(ABOUT_TITLE)
+    text = program.find(pyatspi.ROLE_LABEL, lambda n: n.startswith("Tarvelon ass"), about).name
+    took = speech.wait_for([ABOUT_TITLE, text.split("\n")[0]])
+    speech.show_step("Return on \"Iwwer\"")
+    check(took is not None, "the About notice is heard as it opens")
+    key("Escape")
+    check(wait_until(lambda: not about.getState().contains(pyatspi.STATE_SHOWING), timeout=5),
+          "Escape closes the notice")
+    focus_window(MAIN_TITLE)
+
+
+def leave(session):
+    session.choose("Exercice", "Verloossen", "the exercise menu, to leave")
+    try:
+        status = session.tarvelon.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, f"\"Verloossen\" ends the program (exit status {status})")
+
+
+# A five-question exercise to its end (right and wrong answers, one with the infinitive hidden),
+# the conjugation window for a listed verb and for "sech " with one the list does not hold, the
+# About notice, and the way out.
+STEPS = [
+    (hear_main_window, {}),
+    (set_question_count, {"count": "5"}),
+    (new_exercise, {}),
+    (answer_right, {"explore": True}),
+    (answer_wrong, {}),
+    (hide_infinitive, {"hidden": True}),
+    (answer_wrong, {"hidden": True}),
+    (hide_infinitive, {"hidden": False}),
+    (answer_right, {}),
+    (answer_last, {}),
+    (fro_after_end, {}),
+    (conjugate, {"typed": "léieren", "lines": 1, "explore": "halen"}),
+    (conjugate, {"typed": "sech fléiwen", "lines": 3}),
+    (about_notice, {}),
+    (leave, {}),
+]
+
+
+def start_orca(work, env):
+    """Orca, its speech written to a debug file; gives the process and its Speech."""
+    debug = os.path.join(work, "orca.debug")
+    orca_output = os.path.join(work, "orca.out")
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WRAPPER, debug, "--debug-file",
+                             debug, "-u", os.path.join(work, "orca")], env=env,
+                            stdout=open(orca_output, "w"), stderr=subprocess.STDOUT)
+    speech = Speech(debug)
+    if speech.wait_for(["Screen reader on"], timeout=60) is None:
+        said = open(orca_output, errors="replace").read().strip()
+        orca.kill()
+        raise RuntimeError("Orca did not start" + (f": {said}" if said else ""))
+    return orca, speech
 
 
 def run(args):
@@ -487,134 +726,17 @@ def run(args):
                                     env=env, stderr=subprocess.DEVNULL)
         processes.append(launcher)
         time.sleep(1.0)
+        # Orca first, as a learner's desktop has it running before the program starts.
+        orca, speech = start_orca(work, env)
+        processes.append(orca)
         program_log = open(os.path.join(work, "program.log"), "w")
         tarvelon = subprocess.Popen([args.program], cwd=args.data, env=env, stdout=program_log,
                                     stderr=subprocess.STDOUT)
         processes.append(tarvelon)
-        program = Program()
-
-        debug = os.path.join(work, "orca.debug")
-        orca_output = os.path.join(work, "orca.out")
-        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WRAPPER, debug, "--debug-file",
-                                 debug, "-u", os.path.join(work, "orca")], env=env,
-                                stdout=open(orca_output, "w"), stderr=subprocess.STDOUT)
-        processes.append(orca)
-        speech = Speech(debug)
-        if speech.wait_for(["Screen reader on"], timeout=60) is None:
-            said = open(orca_output, errors="replace").read().strip()
-            raise RuntimeError("Orca did not start" + (f": {said}" if said else ""))
-        focus_window(MAIN_TITLE)
-        fro = program.find(pyatspi.ROLE_PUSH_BUTTON, "Fro").name
-        check(speech.wait_for([MAIN_TITLE, fro]) is not None,
-              "Orca reads the main window and its button \"Fro\"")
-        speech.show_step("the main window gets the focus")
-
-        # Five questions, set in the input box, for a whole exercise.
-        menu(speech, [("Right", "Astellungen"), ("Down", "Zuel vun de Froen ...")],
-             "the settings menu")
-        speech.mark()
-        key("Return")
-        took = speech.wait_for(["Zuel vun de Froen", "20 selected"])
-        speech.show_step("Return on \"Zuel vun de Froen ...\"")
-        check(took is not None, "the input box's prompt and its text 20, selected, are heard")
-        key("ctrl+a")
-        type_text("5")
-        move_by_word_and_letter(speech, program, "Zuel vun de Froen")
-        key("Return")
-        focus_window(MAIN_TITLE)
-        menu(speech, [("Down", "Neien Exercice")], "the exercise menu")
-        key("Return")
-        focus_window(MAIN_TITLE)
-
-        infinitive, person = ask_question(speech, program)
-        right = expected_answer(args.conjugator, args.data, infinitive, person)
-        check(answer(speech, program, right, explore=True) == "Richteg!",
-              "a right answer is judged right")
-
-        ask_question(speech, program)
-        verdict = answer(speech, program, "x")
-        check(verdict.startswith("Falsch! Richteg = "), "a wrong answer is judged wrong")
-
-        # The infinitive hidden: the translations and the person are heard.
-        menu(speech, [("Right", "Astellungen"), ("Down", "Zuel vun de Froen ..."),
-                      ("Down", check_item("Punkten op 100", False)),
-                      ("Down", check_item("Infinitiv verstoppen", False))],
-             "the settings menu, to hide the infinitive")
-        key("Return")
-        menu(speech, [("Right", "Astellungen"), ("Down", None), ("Down", None),
-                      ("Down", check_item("Infinitiv verstoppen", True))],
-             "the settings menu again")
-        key("Escape", "Escape")
-        focus_window(MAIN_TITLE)
-        ask_question(speech, program, hidden=True)
-        answer(speech, program, "x")
-        menu(speech, [("Right", "Astellungen"), ("Down", None), ("Down", None), ("Down", None)],
-             "the settings menu, to show the infinitive again")
-        key("Return")
-        focus_window(MAIN_TITLE)
-
-        infinitive, person = ask_question(speech, program)
-        answer(speech, program, expected_answer(args.conjugator, args.data, infinitive, person))
-        ask_question(speech, program)
-        type_text("x")
-        key("Tab")
-        speech.mark()
-        key("space")
-        took = speech.wait_for(["Enn vum Exercice..."])
-        speech.show_step("Space on \"Äntwert\" after the last question")
-        check(took is not None, "the end message is heard")
-        key("Return")
-        focus_window(MAIN_TITLE)
-        # "Fro" does nothing after the end, and says why.
-        speech.mark()
-        key("space")
-        took = speech.wait_for(["Den Exercice ass eriwwer."])
-        speech.show_step("Space on \"Fro\" after the end")
-        check(took is not None, "the end of the exercise is heard again")
-
-        # The conjugation window: a listed verb, then "sech " and a verb the list does not hold.
-        forms = set()
-        for typed in ("léieren", "sech fléiwen"):
-            menu(speech, [("Down", "Neien Exercice"), ("Down", "Konjugatioun")],
-                 "the exercise menu, for a conjugation")
-            speech.mark()
-            key("Return")
-            took = speech.wait_for(["Indikativ Präsens vu wellechem Verb"])
-            speech.show_step("Return on \"Konjugatioun\"")
-            check(took is not None, "the input box's prompt is heard")
-            if typed == "léieren":
-                type_text("halen")
-                move_by_word_and_letter(speech, program, "Indikativ Präsens vu wellechem Verb")
-                key("ctrl+a", "BackSpace")
-            lines, forms = read_conjugation(speech, program, typed, forms)
-            check(len(lines) == (1 if typed == "léieren" else 3),
-                  f"{len(lines)} explanation lines for {typed!r}")
-            close_conjugation(program)
-
-        # The About notice: heard as it opens, closed with Escape.
-        menu(speech, [("Left", "Hëllef"), ("Down", "Hëllef"), ("Down", "Iwwer")],
-             "the help menu")
-        speech.mark()
-        key("Return")
-        about = program.window("Iwwer Tarvelon.")
-        text = program.find(pyatspi.ROLE_LABEL, lambda n: n.startswith("Tarvelon ass"), about).name
-        took = speech.wait_for(["Iwwer Tarvelon.", text.split("\n")[0]])
-        speech.show_step("Return on \"Iwwer\"")
-        check(took is not None, "the About notice is heard as it opens")
-        key("Escape")
-        time.sleep(0.5)
-        check(not about.getState().contains(pyatspi.STATE_SHOWING), "Escape closes the notice")
-        focus_window(MAIN_TITLE)
-
-        # Ending the program from the menu.
-        menu(speech, [("Down", "Neien Exercice"), ("Down", "Konjugatioun"), ("Down", "Verloossen")],
-             "the exercise menu, to leave")
-        key("Return")
-        try:
-            status = tarvelon.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            status = None
-        check(status == 0, f"\"Verloossen\" ends the program (exit status {status})")
+        session = Session(args, speech, Program())
+        session.tarvelon, session.forms = tarvelon, set()
+        for step, arguments in STEPS:
+            step(session, **arguments)
     except Exception as error:  # a step that could not even be tried is a failure too
         failures.append(f"{type(error).__name__}: {error}")
         print(f"  FAIL {type(error).__name__}: {error}", flush=True)
