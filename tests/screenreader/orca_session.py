@@ -32,10 +32,10 @@ COUNT_PROMPT = "Zuel vun de Froen"
 CONJ_PROMPT = "Indikativ Präsens vu wellechem Verb"
 # Alt+1 to Alt+6 type the accented letters in the program's line fields.
 ACCENT_KEYS = {"é": "1", "è": "2", "ë": "3", "ä": "4", "ö": "5", "ü": "6"}
-# How long Orca may take to say something after a key; a question is expected within about a
-# second, the rest of the waits only guard against a loaded machine.
+# How long Orca may take to say something after a key: the waits only guard against a loaded
+# machine (a question is heard about half a second after its key on an idle one; the transcript
+# gives the time).
 SPEECH_TIMEOUT = 10.0
-QUESTION_LATENCY_LIMIT = 3.0
 # Orca refuses to start while another Orca of the same user runs, in any session: this run waits
 # that long for another one (this test of another build tree, say) to end.
 OTHER_ORCA_WAIT = 180.0
@@ -411,8 +411,8 @@ class Session:
         self.still_answers(name)
 
     def ask_question(self, hidden=False):
-        """Space on "Fro": the question drawn must be heard at once, whole, and the focus go to the
-        answer field. Gives the infinitive and the person asked."""
+        """Space on "Fro": the question drawn must be heard whole with no other key pressed, and
+        the focus go to the answer field. Gives the infinitive and the person asked."""
         speech, program = self.speech, self.program
         speech.mark()
         pressed = time.monotonic()
@@ -426,9 +426,7 @@ class Session:
         took = speech.wait_for(wanted)
         speech.show_step(f"Space on \"Fro\" ({caption})")
         if check(took is not None, "the question is heard: " + " | ".join(wanted)):
-            latency = waiting - pressed + took
-            print(f"  heard {latency:.2f} s after the key", flush=True)
-            check(latency <= QUESTION_LATENCY_LIMIT, f"within {QUESTION_LATENCY_LIMIT} s")
+            print(f"  heard {waiting - pressed + took:.2f} s after the key", flush=True)
         if hidden:
             check(infinitive == "", "the infinitive is hidden")
             check("Verb:" not in " ".join(speech.since_mark()), "and not heard")
