@@ -111,7 +111,8 @@ void TestErrorReport::exceptionFromAnUnguardedSlotIsReported() {
   QCOMPARE(dialogs->errors.size(), 2);
 }
 
-// The program with the real dialogs, which Program does not take, is started here its own way.
+// This test and the next start the program their own way, with the real dialogs, which Program
+// does not take.
 void TestErrorReport::realInputBoxAndErrorReport() {
   stop();
   TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
