@@ -691,25 +691,39 @@ STEPS = [
 
 
 def start_orca(work, env):
-    """Orca, its speech written to a debug file; gives the process and its Speech."""
+    """Orca, its speech written to a debug file; gives the process and its Speech. Orca ends at
+    once when another Orca of this user runs (another test that started it since this one
+    looked): then this one waits for that one to end, and starts Orca again."""
     debug = os.path.join(work, "orca.debug")
     orca_output = os.path.join(work, "orca.out")
-    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WRAPPER, debug, "--debug-file",
-                             debug, "-u", os.path.join(work, "orca")], env=env,
-                            stdout=open(orca_output, "w"), stderr=subprocess.STDOUT)
     speech = Speech(debug)
-    if speech.wait_for(["Screen reader on"], timeout=60) is None:
-        said = open(orca_output, errors="replace").read().strip()
-        orca.kill()
-        raise RuntimeError("Orca did not start" + (f": {said}" if said else ""))
-    return orca, speech
+
+    def started():
+        return "Screen reader on" in " ".join(speech.all())
+
+    for _ in range(3):
+        wait_for_other_orcas()
+        if os.path.exists(debug):
+            os.remove(debug)
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_WRAPPER, debug, "--debug-file",
+                                 debug, "-u", os.path.join(work, "orca")], env=env,
+                                stdout=open(orca_output, "w"), stderr=subprocess.STDOUT)
+        wait_until(lambda: started() or orca.poll() is not None, timeout=60)
+        if started() and orca.poll() is None:
+            return orca, speech
+        if orca.poll() is None:
+            orca.kill()
+        orca.wait()
+        if not other_orcas():
+            break
+    said = open(orca_output, errors="replace").read().strip()
+    raise RuntimeError("Orca did not start" + (f": {said}" if said else ""))
 
 
 def run(args):
     work = tempfile.mkdtemp(prefix="tarvelon-orca-")
     processes = []
     try:
-        wait_for_other_orcas()
         wait_for_display()
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)  # the real X server, not Qt's offscreen platform
