@@ -6,8 +6,7 @@
 void ProgramTest::init() {
   palette_ = QApplication::palette();
   program_ = std::make_unique<Program>();
-  program_->main().show();
-  QVERIFY(QTest::qWaitForWindowActive(&program_->main()));
+  QVERIFY(showMainWindow());
 }
 
 void ProgramTest::cleanup() {
@@ -15,12 +14,17 @@ void ProgramTest::cleanup() {
   QApplication::setPalette(palette_);
 }
 
+bool ProgramTest::showMainWindow() {
+  program_->main().show();
+  return QTest::qWaitForWindowExposed(&program_->main()) &&
+         QTest::qWaitForWindowActive(&program_->main());
+}
+
 void ProgramTest::restartUnder(const QPalette& palette) {
   program_.reset();
   QApplication::setPalette(palette);
   program_ = std::make_unique<Program>();
-  program_->main().show();
-  QVERIFY(QTest::qWaitForWindowActive(&program_->main()));
+  QVERIFY(showMainWindow());
 }
 
 void ProgramTest::restart(const std::map<QString, std::string>& files) {

@@ -18,13 +18,18 @@ class ProgramTest : public QObject {
   Program& program() { return *program_; }
   // Ends it and starts it again in a working directory of `files`, its main window not shown.
   void restart(const std::map<QString, std::string>& files);
+  // Shows its main window and gives whether the window became exposed and active, as it is at the
+  // start of each test function; for a program started again by restart().
+  [[nodiscard]] bool showMainWindow();
   // Ends it, for a test function that starts the program its own way.
   void stop() { program_.reset(); }
   // Starts it again under a desktop of `palette`, its main window shown and active; the
   // application's palette is restored after the test function.
   void restartUnder(const QPalette& palette);
 
- private slots:
+ protected slots:
+  // Qt Test calls only the most derived init() and cleanup(): a test class with its own calls
+  // these from it.
   void init();
   void cleanup();
 

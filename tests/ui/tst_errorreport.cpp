@@ -14,6 +14,7 @@
 #include "dialogs.h"
 #include "help.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 using testing_support::ScriptedRandom;
 using testing_support::TempWorkingDirectory;
@@ -64,14 +65,17 @@ class Throwing : public QObject {
 
 }  // namespace
 
-class TestErrorReport : public QObject {
+class TestErrorReport : public ProgramTest {
   Q_OBJECT
 
  private slots:
+  // The application's report scripted before the program starts, so that nothing reported while it
+  // starts waits for a real box.
   void init() {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     App().SetDialogs(std::move(fake));
+    ProgramTest::init();
   }
 
   void exceptionFromAnyEventHandlerIsReported();
@@ -107,7 +111,10 @@ void TestErrorReport::exceptionFromAnUnguardedSlotIsReported() {
   QCOMPARE(dialogs->errors.size(), 2);
 }
 
+// This test and the next start the program their own way, with the real dialogs, which Program
+// does not take.
 void TestErrorReport::realInputBoxAndErrorReport() {
+  stop();
   TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   QtDialogs real;
   ScriptedRandom random;
@@ -169,6 +176,7 @@ void TestErrorReport::realInputBoxAndErrorReport() {
 }
 
 void TestErrorReport::realEndOfExerciseMessage() {
+  stop();
   TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   QtDialogs real;
   ScriptedRandom random(std::vector<std::size_t>(20 * 3, 0));
@@ -202,22 +210,18 @@ void TestErrorReport::realEndOfExerciseMessage() {
 }
 
 void TestErrorReport::closingTheMainWindowEndsTheProgram() {
-  TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
-  ScriptedRandom random;
-  TStartup startup(*dialogs, random, [] { return kClockTicks; });
-  startup.Main().show();
-  dialogs->answer(QStringLiteral("spillen"));
-  Find<QAction>(&startup.Main(), "mExerciseConj")->trigger();
-  Find<QAction>(&startup.Main(), "mHelpHelp")->trigger();
+  Program& p = program();
+  p.dialogs.answer(QStringLiteral("spillen"));
+  p.item("mExerciseConj")->trigger();
+  p.item("mHelpHelp")->trigger();
   QVERIFY(fConj->isVisible());
   QVERIFY(fHelp->isVisible());
 
-  QTimer::singleShot(0, &startup.Main(),
-                     [&] { Find<QAction>(&startup.Main(), "mExerciseExit")->trigger(); });
+  QTimer::singleShot(0, &p.main(), [&p] { p.item("mExerciseExit")->trigger(); });
   QTimer::singleShot(5000, [] { QCoreApplication::exit(2); });  // the program did not end
   QCOMPARE(App().exec(), 0);
-  QVERIFY(!startup.Main().isVisible());
-  QVERIFY(dialogs->shown.empty());
+  QVERIFY(!p.main().isVisible());
+  QVERIFY(p.dialogs.shown.empty());
 }
 
 void TestErrorReport::endChosenInTheReportEndsTheEventLoop() {

@@ -18,6 +18,7 @@
 #include "irregulars.h"
 #include "look.h"
 #include "support/program.h"
+#include "support/program_test.h"
 #include "tables.h"
 #include "verbs.h"
 
@@ -62,7 +63,7 @@ struct Drawn {
 
 }  // namespace
 
-class TestFitText : public QObject {
+class TestFitText : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -70,6 +71,7 @@ class TestFitText : public QObject {
   void widestTextsShownWhole_data();
   void widestTextsShownWhole();
   void listFieldsKeepOneSizeForTheRun();
+  // The fitting itself, on a field, label or cells of the test's own size, apart from the program.
   void fittingAtItsBoundaries_data();
   void fittingAtItsBoundaries();
   void userTextTooWideShowsItsStart();
@@ -149,9 +151,9 @@ void TestFitText::widestTextsShownWhole() {
   QFETCH(bool, bold);
   QFETCH(QString, text);
   QFETCH(std::vector<std::size_t>, script);
-  Program p(shipped);
-  p.main().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
+  restart(shipped);
+  QVERIFY(showMainWindow());
+  Program& p = program();
   for (std::size_t value : script) p.random.script({value});
   p.clickQuestion();
   p.answerWith(QStringLiteral("?"));
@@ -177,9 +179,9 @@ void TestFitText::widestTextsShownWhole() {
 }
 
 void TestFitText::listFieldsKeepOneSizeForTheRun() {
-  Program p(shipped);
-  p.main().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
+  restart(shipped);
+  QVERIFY(showMainWindow());
+  Program& p = program();
   const char* fields[] = {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edEval"};
   // The widest verdict and the widest caption, answered wrong; then a short caption answered
   // right. Each field keeps the size it had after the first: the size its widest text needs.
@@ -422,7 +424,8 @@ void TestFitText::conjugationWindowShowsWholeTexts() {
   qInfo("widest title verb %s (%.1f px), widest cell verb %s (%.1f px)", qPrintable(titleVerb),
         titleWidth, qPrintable(cellVerb), cellWidth);
 
-  Program p(shipped);
+  restart(shipped);
+  Program& p = program();
   const QString tooLong = QStringLiteral("iwwerduerchgeschnësselsmëssverstännegeneren").repeated(3);
   auto* title = fConj->findChild<QLabel*>("stTitle");
   auto* grid = fConj->findChild<QTableWidget*>("sgConj");
@@ -475,7 +478,7 @@ void TestFitText::conjugationWindowShowsWholeTexts() {
 }
 
 void TestFitText::labelsKeepAGapToTheirFields() {
-  Program p;
+  Program& p = program();
   const QStringList columns[] = {{"Label1", "Label2", "Label3"},
                                  {"Label4", "Label5", "Label6", "Label7"}};
   for (const QStringList& column : columns) {

@@ -17,6 +17,7 @@
 #include "about.h"
 #include "help.h"
 #include "support/program.h"
+#include "support/program_test.h"
 #include "support/verbline.h"
 
 namespace {
@@ -49,7 +50,7 @@ void CheckNoBorderIcons(const QWidget* window) {
 
 }  // namespace
 
-class TestHelp : public QObject {
+class TestHelp : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -60,6 +61,8 @@ class TestHelp : public QObject {
   void commandHeadingsAreUnderlined();
   void blocksAreSeparatedByOneEmptyLine();
   void helpTextKeepsTheGivenSentences();
+  // The help window and the About notice built alone, given their count and text directly rather
+  // than by a main window.
   void helpWindowLayout();
   void helpWindowShowsEveryLine();
   void helpCloseHidesAndShowsAgain();
@@ -95,16 +98,15 @@ void TestHelp::helpTextCountsTheVerbsOfTheList() {
   }
 
   // The program's help window: the number is that of the verbs read from "verbes.txt".
-  Program p(std::map<QString, std::string>{
+  restart(std::map<QString, std::string>{
       {"verbes.txt",
        SmallVerbList() +
            testing_support::VerbLine("kachen", "", "", "", "R", "kochen", "cuisiner") + "\n" +
            "# a comment, no verb\n"}});
-  p.item("mHelpHelp")->trigger();
+  program().item("mHelpHelp")->trigger();
   const QStringList shown = BlocksOf(fHelp->findChild<QPlainTextEdit*>("Memo1"));
   QCOMPARE(shown, HelpLines(4));
   QVERIFY(shown.first().contains(QStringLiteral("Lëscht mat 4 Verben")));
-  fHelp->hide();
 }
 
 void TestHelp::framesMatchTheirTitles() {

@@ -1,5 +1,6 @@
 // Windows on the screen: the placement rule as a table, and every window of the program, shown,
 // inside the screen's free area. Run once per screen size and scale factor (see CMakeLists.txt).
+// The tables need no program; the fixture's is there all the same.
 #include <QAbstractButton>
 #include <QAction>
 #include <QGuiApplication>
@@ -17,10 +18,11 @@
 #include "help.h"
 #include "placement.h"
 #include "support/program.h"
+#include "support/program_test.h"
 
 Q_DECLARE_METATYPE(TComponents)
 
-class TestPlacement : public QObject {
+class TestPlacement : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -148,9 +150,7 @@ void TestPlacement::windowsInsideTheScreen() {
   }
   const QRect area = screen->availableGeometry();
 
-  Program p;
-  p.main().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
+  Program& p = program();
   p.dialogs.answer(QStringLiteral("spillen"));
   p.item("mExerciseConj")->trigger();
   p.item("mHelpHelp")->trigger();
@@ -236,9 +236,7 @@ void TestPlacement::windowsInsideTheScreen() {
 }
 
 void TestPlacement::mainWindowKeepsEveryComponentVisible() {
-  Program p;
-  p.main().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
+  Program& p = program();
   p.main().resize(100, 100);
   QWidget* client = p.main().centralWidget();
   QTRY_VERIFY(p.main().size().width() >= 525);

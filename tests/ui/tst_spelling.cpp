@@ -35,6 +35,7 @@
 #include "help.h"
 #include "spelling.h"
 #include "support/program.h"
+#include "support/program_test.h"
 #include "support/verbline.h"
 #include "tables.h"
 
@@ -239,7 +240,7 @@ std::vector<Text> ExplanationTexts() {
 
 }  // namespace
 
-class TestSpelling : public QObject {
+class TestSpelling : public ProgramTest {
   Q_OBJECT
 
  private slots:
@@ -252,7 +253,7 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
   // The windows while a question is open and after its answer, what they announce, the input
   // boxes, the information boxes and the end of an exercise.
   {
-    Program p;
+    Program& p = program();
     p.dialogs.answer(QStringLiteral("spillen"));
     p.item("mExerciseConj")->trigger();
     QStringList announced;
@@ -317,24 +318,27 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
 
   // The information boxes that refuse a question or a conjugation.
   {
-    Program noVerbs(std::map<QString, std::string>{{"verbes.txt", std::string()}});
-    noVerbs.clickQuestion();
-    noVerbs.item("mExerciseConj")->trigger();
-    Program onlyIeren(std::map<QString, std::string>{
-        {"verbes.txt", VerbLine("studéieren", "", "", "", "R", "studieren", "étudier")}});
-    onlyIeren.item("mSettingsNoFrench")->trigger();
-    onlyIeren.clickQuestion();
-    Program noForms(std::map<QString, std::string>{
-        {"verbes.txt", VerbLine("hunn", "", "", "", "I", "haben", "avoir")}});
-    noForms.clickQuestion();
     std::size_t boxes = 0;
-    for (Program* p : {&noVerbs, &onlyIeren, &noForms}) {
-      for (const FakeDialogs::Shown& shown : p->dialogs.shown) {
+    const auto readBoxes = [&] {
+      for (const FakeDialogs::Shown& shown : program().dialogs.shown) {
         texts.push_back({QStringLiteral("information box title"), shown.title});
         texts.push_back({QStringLiteral("information box"), shown.text});
         ++boxes;
       }
-    }
+    };
+    restart(std::map<QString, std::string>{{"verbes.txt", std::string()}});
+    program().clickQuestion();
+    program().item("mExerciseConj")->trigger();
+    readBoxes();
+    restart(std::map<QString, std::string>{
+        {"verbes.txt", VerbLine("studéieren", "", "", "", "R", "studieren", "étudier")}});
+    program().item("mSettingsNoFrench")->trigger();
+    program().clickQuestion();
+    readBoxes();
+    restart(std::map<QString, std::string>{
+        {"verbes.txt", VerbLine("hunn", "", "", "", "I", "haben", "avoir")}});
+    program().clickQuestion();
+    readBoxes();
     QCOMPARE(boxes, std::size_t{4});
   }
 
