@@ -37,7 +37,7 @@ cmake --build "$build" -j"$(nproc)"
 # program calls, and stack clash protection only in functions with large stack frames.)
 commands=$(grep '"command":' "$build/compile_commands.json")
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection; do
-  if grep -v -e " $flag " <<<"$commands" | grep -q .; then
+  if [[ -n "$(grep -v -e " $flag " <<<"$commands")" ]]; then
     echo "FAIL: files compiled without $flag:" >&2
     grep -v -e " $flag " <<<"$commands" | grep -o '[^ ]*\.cpp' >&2
     exit 1
@@ -95,7 +95,9 @@ echo "== hardening-check"
 # hardening-check also asks for branch protection, which is arm64's (-mbranch-protection) and has
 # no instructions on amd64; Debian 12's knows no such check.
 skip=(--nofortify --nocfprotection)
-if hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
+# Its --help ends with status 1, so its text is taken whole before it is searched.
+options=$(hardening-check --help 2>&1 || true)
+if [[ "$options" == *--nobranchprotection* ]]; then
   skip+=(--nobranchprotection)
 fi
 hardening-check --verbose "${skip[@]}" /usr/bin/tarvelon /usr/bin/tarvelon-conjugate

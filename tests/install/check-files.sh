@@ -78,7 +78,9 @@ for page in tarvelon tarvelon-conjugate; do
   man_page=$root$datadir/man/man1/$page.1.gz
   if [[ ! -f "$man_page" ]]; then
     fail "no manual page $page(1) at $man_page"
-  elif ! gzip -dc "$man_page" | grep -qF "$path"; then
+  # grep reads the page to its end: one that stopped at the first match could leave gzip writing
+  # into a closed pipe, which pipefail would take for a page without the folder.
+  elif ! gzip -dc "$man_page" | grep -F "$path" >/dev/null; then
     fail "$page(1) does not name the data folder $path"
   fi
 done
