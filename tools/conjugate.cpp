@@ -73,8 +73,8 @@ struct TCommand {
   // The folder of the data files; empty for the working directory.
   std::filesystem::path DataDir;
   bool DataGiven = false;
-  // The gender of the third person singular: "m", "f" or "n".
-  std::string Gender{Masculine};
+  // The gender of the third person singular: one of Genders.
+  std::string_view Gender = Masculine;
 };
 
 // What is wrong with a command line, as its message says it.
@@ -112,13 +112,15 @@ std::variant<TCommand, TCommandLineError> ParseCommandLine(int argc, char** argv
       case kCheck:
         command.Action = TCommand::TAction::Check;
         break;
-      case kGender:
-        if (std::find(Genders.begin(), Genders.end(), std::string_view(optarg)) == Genders.end()) {
+      case kGender: {
+        const auto* gender = std::find(Genders.begin(), Genders.end(), std::string_view(optarg));
+        if (gender == Genders.end()) {
           return TCommandLineError{"option '--gender' takes m, f or n, not '" +
                                    std::string(optarg) + "'"};
         }
-        command.Gender = optarg;
+        command.Gender = *gender;
         break;
+      }
       case ':':
         return TCommandLineError{"option '" + std::string(argv[previous]) +
                                  "' requires an argument"};
