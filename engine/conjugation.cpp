@@ -172,8 +172,9 @@ std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularFo
   std::array<std::string, 6> cells;
   auto cell = cells.begin();
   for (int n = 1; n <= 2; ++n) {
-    for (int person = 1; person <= 3; ++person)
+    for (int person = 1; person <= 3; ++person) {
       prepared.AppendGridCell(*cell++, n, person, Masculine);
+    }
   }
   return cells;
 }

@@ -70,9 +70,8 @@ constexpr std::size_t kReadBlock = 64 * 1024;   // bytes of input read at a time
 struct TCommand {
   enum class TAction { Conjugate, Check, Help, Version };
   TAction Action = TAction::Conjugate;
-  // The folder of the data files; empty for the working directory.
+  // The folder of the data files; empty for the working directory (--data takes no empty one).
   std::filesystem::path DataDir;
-  bool DataGiven = false;
   // The gender of the third person singular: one of Genders.
   std::string_view Gender = Masculine;
 };
@@ -107,7 +106,6 @@ std::variant<TCommand, TCommandLineError> ParseCommandLine(int argc, char** argv
       case kData:
         if (*optarg == '\0') return TCommandLineError{"option '--data' needs a folder"};
         command.DataDir = optarg;
-        command.DataGiven = true;
         break;
       case kCheck:
         command.Action = TCommand::TAction::Check;
@@ -152,7 +150,7 @@ int CommandLineError(const TCommandLineError& error) {
 int FileError(const EInOutError& error, const TCommand& command) {
   std::cerr << kProgram << ": " << FileErrorText(error);
   // Started in a folder without a verb list: say where the installed one is.
-  if (!command.DataGiven && error.FileName() == VerbsFileName) {
+  if (command.DataDir.empty() && error.FileName() == VerbsFileName) {
     std::cerr << " (give the folder of a verb list with --data DIR; the package installs one "
                  "in " TARVELON_PACKAGE_DATA_DIR ")";
   }

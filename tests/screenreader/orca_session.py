@@ -222,8 +222,10 @@ def focus_window(title):
 class Program:
     """The program's components as AT-SPI shows them."""
 
-    MENU_ITEM_ROLES = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM,
-                       pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_MENU_ITEM)
+    # The roles of the items of a menu that can be checked, and of those of any kind.
+    CHECK_ITEM_ROLES = (pyatspi.ROLE_CHECK_MENU_ITEM, pyatspi.ROLE_CHECK_BOX,
+                        pyatspi.ROLE_RADIO_MENU_ITEM)
+    MENU_ITEM_ROLES = (pyatspi.ROLE_MENU_ITEM,) + CHECK_ITEM_ROLES
 
     def __init__(self):
         self.app = None
@@ -268,16 +270,17 @@ class Program:
                          within).name
 
     def menu_path(self, menu_name, item_name):
-        """The keys from the menu bar's first menu to the item `item_name` of the menu
-        `menu_name`, found by their names in the menu bar: Right to each next menu, Down into the
-        menu and on to each next item a key reaches (not a separator, nor an item switched off).
-        Each key with the menu or item it reaches."""
+        """The keys to the item `item_name` of the menu `menu_name`, found by their names in the
+        menu bar: Alt to the bar's first menu, Right to each next menu, Down into the menu and on
+        to each next item a key reaches (not a separator, nor an item switched off). Each key with
+        the menu or item it reaches."""
         bar = self.find(pyatspi.ROLE_MENU_BAR)
         menus = [child for child in bar if child is not None]
         names = [menu.name for menu in menus]
         if menu_name not in names:
             raise RuntimeError(f"no menu {menu_name!r} in the menu bar: {names}")
-        path = [("Right", menu) for menu in menus[1:names.index(menu_name) + 1]]
+        path = [("alt", menus[0])]
+        path += [("Right", menu) for menu in menus[1:names.index(menu_name) + 1]]
         popup = menus[names.index(menu_name)][0]
         items = [item for item in popup if item is not None
                  and item.getRole() in self.MENU_ITEM_ROLES
@@ -352,15 +355,14 @@ class Session:
         be heard before the next key, a check item with the state it has; the item chosen, when
         `checked` is given, with that state."""
         path = self.program.menu_path(menu_name, item_name)
-        self.speech.mark()
-        began = self.speech.start
-        alt()
-        first = self.program.find(pyatspi.ROLE_MENU_BAR)[0].name
-        check(self.speech.wait_for([first]) is not None, f"{first!r} is heard in the menu bar")
+        began = len(self.speech.all())
         for step, (name, target) in enumerate(path, 1):
             self.speech.mark()
-            key(name)
-            if target.getRole() in Program.MENU_ITEM_ROLES[1:]:
+            if name == "alt":
+                alt()
+            else:
+                key(name)
+            if target.getRole() in Program.CHECK_ITEM_ROLES:
                 state = checked if step == len(path) and checked is not None else is_checked(target)
                 heard = check_item(target.name, state)
                 shown = f"{target.name!r} {'checked' if state else 'not checked'}"
