@@ -87,3 +87,9 @@ std::vector<std::string> ExplanationLines(const TVerbAnalysis& analysis) {
   }
   return lines;
 }
+
+std::string ConjugationTitle(const TVerbAnalysis& analysis) {
+  std::string title = "Indikativ Präsens vum Verb: ";
+  if (analysis.VerbRecord.Usage == "P") title += "sech ";
+  return title + analysis.VerbText;
+}

@@ -8,3 +8,7 @@
 
 // The explanation lines for `analysis`, one entry per line of the display, without line ends.
 std::vector<std::string> ExplanationLines(const TVerbAnalysis& analysis);
+
+// The title above the forms: "Indikativ Präsens vum Verb: " and the verb as typed, with "sech "
+// before it when it is conjugated as a pronominal verb.
+std::string ConjugationTitle(const TVerbAnalysis& analysis);

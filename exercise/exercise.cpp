@@ -250,6 +250,9 @@ TDrawResult TExercise::Draw(const TVerbs& verbs, const TDrawSettings& settings,
   const TQuestion& question = *result.Question;
   Answer = ExpectedAnswer(verbs, question, irregulars);
   questionOpen_ = true;
+  result.Texts =
+      QuestionTexts(verbs, question, QuestionNo, QuestionsTotal, settings.HideInfinitive);
+  result.Spoken = SpokenQuestion(result.Texts);
   return result;
 }
 
@@ -259,14 +262,15 @@ std::optional<TEvaluation> TExercise::Evaluate(std::string_view typed, bool poin
   result.Right = typed == Answer;
   ++(result.Right ? CorrectCount : WrongCount);
   result.Verdict = Verdict(result.Right, Answer);
+  result.Answered = QuestionNo;
+  result.CorrectCount = CorrectCount;
+  result.WrongCount = WrongCount;
   const std::int32_t maximum = PointsMaximum(pointsOn100);
   result.Points = Points(CorrectCount, QuestionNo, maximum);
   result.Colour = PointsColour(result.Points, maximum);
+  result.Spoken = SpokenEvaluation(result.Verdict, result.Points);
   result.Last = QuestionNo == QuestionsTotal;
   questionOpen_ = false;
+  if (result.Last) QuestionNo = QuestionNoAfterEnd(QuestionsTotal);
   return result;
-}
-
-void TExercise::End() {
-  if (State() == TExerciseState::Ended) QuestionNo = QuestionNoAfterEnd(QuestionsTotal);
 }

@@ -37,8 +37,9 @@ class TStdRandomSource final : public TRandomSource {
 
 // The settings that steer a draw, read from their check marks at the moment of drawing.
 struct TDrawSettings {
-  bool NoFrench = false;  // leave out verbs ending in "éieren" (EndsInIeren)
-  bool NoPlural = false;  // ask personal verbs in the singular only
+  bool NoFrench = false;        // leave out verbs ending in "éieren" (EndsInIeren)
+  bool NoPlural = false;        // ask personal verbs in the singular only
+  bool HideInfinitive = false;  // show the translations without the infinitive
 };
 
 // One drawn question.
@@ -65,10 +66,23 @@ bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularF
 TDrawRefusal CheckDrawable(const TVerbs& verbs, const TDrawSettings& settings,
                            const TIrregularForms& irregulars);
 
-// What a draw gives: the question, or why there is none.
+// What the window shows of a drawn question, from top to bottom.
+struct TQuestionTexts {
+  std::string Caption;     // "Fro 2 / 20"
+  std::string Infinitive;  // "spillen", "sech ausdinn"; empty while the infinitive is hidden
+  std::string German;
+  std::string French;
+  std::string Person;  // "1. Persoun pluriel"
+};
+
+// What a draw gives: the question, or why there is none. An exercise's draw (TExercise::Draw)
+// also gives what a front end shows and says of the question; a bare DrawQuestion leaves them
+// empty.
 struct TDrawResult {
   std::optional<TQuestion> Question;
   TDrawRefusal Refusal = TDrawRefusal::None;
+  TQuestionTexts Texts;
+  std::string Spoken;  // SpokenQuestion of Texts
 };
 
 // Draws a question, in this order: the verb index (drawn again while NoFrench rejects the verb),
@@ -101,15 +115,6 @@ std::string QuestionCaption(std::int32_t questionNo, std::int32_t questionsTotal
 
 // "1. Persoun pluriel", "3. Persoun singulier (f)".
 std::string PersonCaption(const TQuestion& question);
-
-// What the window shows of a drawn question, from top to bottom.
-struct TQuestionTexts {
-  std::string Caption;     // "Fro 2 / 20"
-  std::string Infinitive;  // "spillen", "sech ausdinn"; empty while the infinitive is hidden
-  std::string German;
-  std::string French;
-  std::string Person;  // "1. Persoun pluriel"
-};
 
 // The texts of `question` of `verbs`, number `questionNo` of `questionsTotal`.
 TQuestionTexts QuestionTexts(const TVerbs& verbs, const TQuestion& question,
@@ -144,13 +149,17 @@ std::int32_t Points(std::int32_t correctCount, std::int32_t answered, std::int32
 // Lime from a rate of 60 %, yellow from 50 %, red below; the rate is taken from the rounded points.
 TPointsColour PointsColour(std::int32_t points, std::int32_t maximum);
 
-// The result of judging one answer.
+// The result of judging one answer: everything a front end shows and says of it.
 struct TEvaluation {
   bool Right = false;
-  std::string Verdict;  // "Richteg!" or "Falsch! Richteg = " and the expected answer
+  std::string Verdict;        // "Richteg!" or "Falsch! Richteg = " and the expected answer
+  std::int32_t Answered = 0;  // questions answered so far, this one included
+  std::int32_t CorrectCount = 0;
+  std::int32_t WrongCount = 0;
   std::int32_t Points = 0;
   TPointsColour Colour = TPointsColour::Red;
-  bool Last = false;  // the exercise's last question was answered
+  std::string Spoken;  // SpokenEvaluation of the verdict and the points
+  bool Last = false;   // the exercise's last question was answered: the exercise has ended
 };
 
 // Where an exercise stands: a question can be drawn, an answer is awaited, or the last question
@@ -175,17 +184,15 @@ class TExercise {
   void Reset();
 
   // Ready: draws a question (DrawQuestion), counts it in QuestionNo, sets Answer to its expected
-  // answer and opens it. When DrawQuestion refuses, the refusal, and nothing changes. Waiting or
-  // Ended: nothing, and nothing is drawn.
+  // answer, opens it and gives its texts. When DrawQuestion refuses, the refusal, and nothing
+  // changes. Waiting or Ended: nothing, and nothing is drawn.
   TDrawResult Draw(const TVerbs& verbs, const TDrawSettings& settings,
                    const TIrregularForms& irregulars, TRandomSource& random);
 
   // Waiting: judges `typed` against Answer byte for byte (nothing trimmed or folded), counts it,
-  // scores all answers so far and closes the question. Otherwise nothing.
+  // scores all answers so far and closes the question. After the last question the exercise ends:
+  // QuestionNo goes past the total (QuestionNoAfterEnd). Otherwise nothing.
   std::optional<TEvaluation> Evaluate(std::string_view typed, bool pointsOn100);
-
-  // After the last answer, once the end has been announced: QuestionNo goes past the total.
-  void End();
 
  private:
   bool questionOpen_ = false;

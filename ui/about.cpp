@@ -52,18 +52,8 @@ TComponents ComponentsOf(const QWidget* owner) {
 }  // namespace
 
 QString AboutText(const QString& version, const QDate& released) {
-  static const char* const months[] = {"Januar",    "Februar", "Mäerz",    "Abrëll",
-                                       "Mee",       "Juni",    "Juli",     "August",
-                                       "September", "Oktober", "November", "Dezember"};
-  QString line = QStringLiteral("Versioun %1").arg(version);
-  // Without a release date that it can read, the line gives the version alone.
-  if (released.isValid()) {
-    line += QStringLiteral(" vum %1 %2")
-                .arg(QString::fromUtf8(months[released.month() - 1]))
-                .arg(released.year());
-  }
-  return QStringLiteral("Tarvelon ass e Programm, deen Exercicen iwwert d'Konjugatioun vun de ") +
-         QStringLiteral("lëtzebuergesche Verben am Indikativ Präsens generéiert.\r\r") + line;
+  return QString::fromStdString(AboutNoticeText(version.toStdString(), released.year(),
+                                                released.isValid() ? released.month() : 0));
 }
 
 QDate ReleaseDate() {
@@ -73,7 +63,7 @@ QDate ReleaseDate() {
 TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
   SetAccessibleRole(this, QAccessible::Dialog);
   setObjectName(QStringLiteral("pnAbout"));
-  setWindowTitle(QStringLiteral("Iwwer Tarvelon."));
+  setWindowTitle(UiText(TText::AboutTitle));
   // No description: a screen reader reads the notice's text when it opens; Orca 48 reads a
   // window's description in place of its labels.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -88,12 +78,12 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   setPalette(background);
   setAutoFillBackground(true);
 
-  laTitle = new QLabel(QStringLiteral("Iwwer Tarvelon."), this);
+  laTitle = new QLabel(UiText(TText::AboutTitle), this);
   laTitle->setObjectName(QStringLiteral("laTitle"));
   laTitle->setFont(PixelFont(13, true));
   laTitle->setTextFormat(Qt::PlainText);
   laTitle->setGeometry(Margin, 6, NoticeWidth - 2 * Margin - 22, 18);
-  laTitle->setAccessibleDescription(QStringLiteral("Titel vun der Informatioun"));
+  laTitle->setAccessibleDescription(UiText(TText::AboutTitleDescription));
 
   laText = new QLabel(this);
   laText->setObjectName(QStringLiteral("laText"));
@@ -102,7 +92,7 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   laText->setWordWrap(true);
   laText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   laText->setGeometry(Margin, 28, NoticeWidth - 2 * Margin, NoticeHeight - 28 - 6);
-  laText->setAccessibleDescription(QStringLiteral("Numm, Zweck a Versioun vum Programm"));
+  laText->setAccessibleDescription(UiText(TText::AboutTextDescription));
 
   btClose = new QToolButton(this);
   btClose->setObjectName(QStringLiteral("btClose"));
@@ -111,8 +101,8 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   // The notice takes the keyboard when it opens, on its close cross; Escape closes it too.
   btClose->setFocusPolicy(Qt::StrongFocus);
   btClose->setGeometry(NoticeWidth - 4 - 20, 4, 20, 20);
-  btClose->setAccessibleName(QStringLiteral("Zoumaachen"));
-  btClose->setAccessibleDescription(QStringLiteral("D'Informatioun iwwer Tarvelon zoumaachen"));
+  btClose->setAccessibleName(UiText(TText::CloseButton));
+  btClose->setAccessibleDescription(UiText(TText::AboutCloseDescription));
   connect(btClose, &QToolButton::clicked, this, &QWidget::hide);
 }
 

@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "dialogs.h"
+#include "look.h"
 
 bool ReportFailure(Dialogs& dialogs, const QString& text) {
   if (dialogs.reportError(text) != Dialogs::ErrorChoice::EndProgram) return false;
@@ -23,7 +24,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& failure) {
     ReportFailure(*dialogs_, QString::fromUtf8(failure.what()));
   } catch (...) {
-    ReportFailure(*dialogs_, QStringLiteral("Onbekannte Feeler"));
+    ReportFailure(*dialogs_, UiText(TText::UnknownFailure));
   }
   return false;
 }

@@ -29,7 +29,7 @@ namespace {
 // explanation give up the room.
 const TSecondaryDesign kConjDesign{
     "fConj",    ProgramCaption(),   {486, 330},
-    {678, 403}, {569, 360, 94, 31}, QStringLiteral("D'Fënster mat der Konjugatioun zoumaachen")};
+    {678, 403}, {569, 360, 94, 31}, UiText(TText::ConjugationCloseDescription)};
 const QRect kTitlePlace(16, 16, 648, 29);
 const QRect kGridPlace(15, 56, 648, 112);      // with its frame
 const QRect kDetailsPlace(15, 176, 648, 168);  // with its frame
@@ -59,13 +59,13 @@ TfConj::TfConj(QWidget* parent) : TSecondaryWindow(kConjDesign, parent) {
 }
 
 void TfConj::createTitle() {
-  stTitle = new QLabel(QStringLiteral("Indikativ Präsens "), this);
+  stTitle = new QLabel(UiText(TText::ConjugationTitle), this);
   stTitle->setObjectName(QStringLiteral("stTitle"));
   SetDesignFont(stTitle, PixelFont(18, true));
   stTitle->setTextFormat(Qt::PlainText);
   stTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   stTitle->setFocusPolicy(Qt::NoFocus);
-  stTitle->setAccessibleDescription(QStringLiteral("D'Verb, vun deem d'Forme gewise ginn"));
+  stTitle->setAccessibleDescription(UiText(TText::ConjugationTitleDescription));
 }
 
 void TfConj::createGrid() {
@@ -84,10 +84,8 @@ void TfConj::createGrid() {
   sgConj->setWordWrap(false);
   // A form too wide even at the smallest size ends in an ellipsis; the tool tip holds it whole.
   sgConj->setTextElideMode(Qt::ElideRight);
-  sgConj->setAccessibleName(QStringLiteral("Konjugatiounstabell"));
-  sgConj->setAccessibleDescription(
-      QStringLiteral("Déi sechs Forme vum Indikativ Präsens: Singulier a Pluriel, fir déi "
-                     "1., 2. an 3. Persoun"));
+  sgConj->setAccessibleName(UiText(TText::GridName));
+  sgConj->setAccessibleDescription(UiText(TText::GridDescription));
   createGridTitles();
   createGridForms();
   startAtFirstForm();
@@ -96,9 +94,10 @@ void TfConj::createGrid() {
 void TfConj::createGridTitles() {
   // The title row and column are the grid's headers, so that a screen reader reads each form with
   // its number and person.
-  sgConj->setHorizontalHeaderLabels({QStringLiteral("Singulier"), QStringLiteral("Pluriel")});
-  sgConj->setVerticalHeaderLabels(
-      {QStringLiteral("1. Persoun"), QStringLiteral("2. Persoun"), QStringLiteral("3. Persoun")});
+  sgConj->setHorizontalHeaderLabels({UiText(TText::SingularTitle), UiText(TText::PluralTitle)});
+  sgConj->setVerticalHeaderLabels({UiText(TText::FirstPersonTitle),
+                                   UiText(TText::SecondPersonTitle),
+                                   UiText(TText::ThirdPersonTitle)});
   QHeaderView* titleRow = sgConj->horizontalHeader();
   QHeaderView* titleColumn = sgConj->verticalHeader();
   for (QHeaderView* header : {titleRow, titleColumn}) {
@@ -151,8 +150,8 @@ void TfConj::createDetails() {
   edVerbDetails->setTabChangesFocus(true);
   SetColour(edVerbDetails, QPalette::Base, kCream);
   SetColour(edVerbDetails, QPalette::Text, kFieldText);
-  edVerbDetails->setAccessibleName(QStringLiteral("Erklärung"));
-  edVerbDetails->setAccessibleDescription(QStringLiteral("Wéi de Programm op dës Forme komm ass"));
+  edVerbDetails->setAccessibleName(UiText(TText::DetailsName));
+  edVerbDetails->setAccessibleDescription(UiText(TText::DetailsDescription));
 }
 
 QTableWidgetItem* TfConj::cell(int column, int row) const {
@@ -247,10 +246,7 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   // Read from its first line.
   edVerbDetails->moveCursor(QTextCursor::Start);
 
-  QString title = QStringLiteral("Indikativ Präsens vum Verb: ");
-  if (analysis.VerbRecord.Usage == "P") title += QStringLiteral("sech ");
-  title += QString::fromStdString(analysis.VerbText);
-  title_ = title;
+  title_ = QString::fromStdString(ConjugationTitle(analysis));
 
   // Singular in column 1, plural in column 2, person n in row n.
   const std::array<std::string, 6> forms = ConjugationGrid(analysis.VerbRecord, irregulars);

@@ -6,6 +6,7 @@
 
 #include "analysis.h"
 #include "irregulars.h"
+#include "look.h"
 #include "secondarywindow.h"
 
 class QLabel;
@@ -48,7 +49,7 @@ class TfConj : public TSecondaryWindow {
   // Tells a screen reader that the forms in the grid have new texts.
   void reportFormsChanged();
 
-  QString title_ = QStringLiteral("Indikativ Präsens ");  // whole, as the title shows it or cuts it
+  QString title_ = UiText(TText::ConjugationTitle);  // whole, as the title shows it or cuts it
   QLabel* stTitle = nullptr;
   QTableWidget* sgConj = nullptr;
   QPlainTextEdit* edVerbDetails = nullptr;

@@ -45,7 +45,7 @@ void QtDialogs::information(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("informationBox"));
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.button(QMessageBox::Ok)->setText(UiText(TText::OkButton));
   box.exec();
 }
 
@@ -56,8 +56,8 @@ QString QtDialogs::askText(const QString& caption, const QString& prompt,
   dialog.setWindowTitle(caption);
   dialog.setLabelText(prompt);
   dialog.setTextValue(defaultText);
-  dialog.setOkButtonText(QStringLiteral("OK"));
-  dialog.setCancelButtonText(QStringLiteral("Ofbriechen"));
+  dialog.setOkButtonText(UiText(TText::OkButton));
+  dialog.setCancelButtonText(UiText(TText::CancelButton));
   TReadFieldOnOpen reader;
   dialog.installEventFilter(&reader);
   if (dialog.exec() != QDialog::Accepted) return defaultText;
@@ -68,8 +68,8 @@ Dialogs::ErrorChoice QtDialogs::reportError(const QString& text) {
   QMessageBox box(QMessageBox::Critical, ProgramCaption(), text, QMessageBox::NoButton,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("errorReport"));
-  QPushButton* goOn = box.addButton(QStringLiteral("Weidermaachen"), QMessageBox::AcceptRole);
-  QPushButton* end = box.addButton(QStringLiteral("Programm ophalen"), QMessageBox::RejectRole);
+  QPushButton* goOn = box.addButton(UiText(TText::GoOnButton), QMessageBox::AcceptRole);
+  QPushButton* end = box.addButton(UiText(TText::EndProgramButton), QMessageBox::RejectRole);
   goOn->setObjectName(QStringLiteral("btGoOn"));
   end->setObjectName(QStringLiteral("btEndProgram"));
   // Escape and the close box mean going on: ending the program takes a deliberate click.

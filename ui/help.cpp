@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+#include "look.h"
+
 namespace {
 
 // True when a narrow letter, a wide one, "=" and an accented letter take the same width in
@@ -40,18 +42,15 @@ QFont HelpFont() {
 
 // At the design's size, 948 by 545: the text, which scrolls and gives up the room on a smaller
 // screen, above the close button.
-const TSecondaryDesign kHelpDesign{"fHelp",
-                                   QStringLiteral("Tarvelon: Programm Hëllef"),
-                                   {249, 143},
-                                   {948, 545},
-                                   {843, 504, 94, 31},
-                                   QStringLiteral("D'Hëllef zoumaachen")};
+const TSecondaryDesign kHelpDesign{
+    "fHelp",    UiText(TText::HelpCaption), {249, 143},
+    {948, 545}, {843, 504, 94, 31},         UiText(TText::HelpCloseDescription)};
 const QRect kTextPlace(11, 10, 926, 473);
 
 }  // namespace
 
 TfHelp::TfHelp(QWidget* parent) : TSecondaryWindow(kHelpDesign, parent) {
-  setAccessibleDescription(QStringLiteral("Hëllef zum Programm Tarvelon"));
+  setAccessibleDescription(UiText(TText::HelpDescription));
 
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -64,9 +63,8 @@ TfHelp::TfHelp(QWidget* parent) : TSecondaryWindow(kHelpDesign, parent) {
   Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Memo1->setFocusPolicy(Qt::StrongFocus);
   Memo1->setTabChangesFocus(true);
-  Memo1->setAccessibleName(QStringLiteral("Text vun der Hëllef"));
-  Memo1->setAccessibleDescription(
-      QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
+  Memo1->setAccessibleName(UiText(TText::HelpTextName));
+  Memo1->setAccessibleDescription(UiText(TText::HelpTextDescription));
   layOut();
 
   // The button first, as in the conjugation window; Tab leads to the text.
@@ -86,6 +84,13 @@ void TfHelp::showEvent(QShowEvent* event) {
 
 void TfHelp::layOutComponents() {
   placeFramed(Memo1, resized(kTextPlace, Qt::Horizontal | Qt::Vertical));
+}
+
+QStringList HelpLines(std::size_t verbCount) {
+  QStringList lines;
+  for (const std::string& line : HelpTextLines(verbCount))
+    lines.append(QString::fromStdString(line));
+  return lines;
 }
 
 void TfHelp::SetVerbCount(std::size_t verbCount) {

@@ -133,8 +133,12 @@ void ShowFocusClearly() {
   QApplication::setStyle(new TFocusStyle);
 }
 
+QString UiText(TText text) {
+  return QString::fromStdString(TextOf(text));
+}
+
 QString ProgramCaption() {
-  return QStringLiteral("Lëtzebuergesch Verben");
+  return UiText(TText::ProgramCaption);
 }
 
 QFont PixelFont(int pixels, bool bold, bool underline) {
@@ -152,7 +156,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 }
 
 QPushButton* CreateCloseButton(QWidget* window, const QRect& place, const QString& description) {
-  auto* button = new QPushButton(QStringLiteral("Zoumaachen"), window);
+  auto* button = new QPushButton(UiText(TText::CloseButton), window);
   button->setObjectName(QStringLiteral("btClose"));
   button->setGeometry(place);
   button->setAutoDefault(false);

@@ -10,11 +10,16 @@
 #include <QString>
 #include <initializer_list>
 
+#include "texts.h"
+
 class QFrame;
 class QPainter;
 class QMenuBar;
 class QPushButton;
 class QWidget;
+
+// One of the program's texts, for a component.
+QString UiText(TText text);
 
 // The caption of the program's message and input boxes and of the conjugation window.
 QString ProgramCaption();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <iterator>
+#include <optional>
 
 #include "about.h"
 #include "accentkeys.h"
@@ -25,20 +26,11 @@
 
 namespace {
 
-const QString kMainCaption = ProgramCaption() + QStringLiteral(": Indikativ Präsens");
 const QString kMessageTitle = ProgramCaption();
 // The two input boxes bear the program's name, as the message boxes do.
 const QString kInputCaption = ProgramCaption();
-const QString kFro = QStringLiteral("Fro");
-const QString kAntwert = QStringLiteral("Äntwert");
-// The menu that starts a new exercise, and its item.
-const QString kExerciseMenu = QStringLiteral("Exercice");
-const QString kNewExerciseItem = QStringLiteral("Neien Exercice");
-// Said when "Fro" is pressed after the last question, where the button does nothing.
-const QString kExerciseOver =
-    QStringLiteral(
-        "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"%1\" am Menü \"%2\" un.")
-        .arg(kNewExerciseItem, kExerciseMenu);
+const QString kFro = UiText(TText::QuestionButton);
+const QString kAntwert = UiText(TText::AnswerButton);
 
 // The least space between a label and the field it names.
 constexpr int kLabelGap = 6;
@@ -73,7 +65,7 @@ TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock,
       clock_(std::move(clock)),
       Irregulars(irregulars) {
   setObjectName(QStringLiteral("fVerbes"));
-  setWindowTitle(kMainCaption);
+  setWindowTitle(UiText(TText::MainCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -117,21 +109,21 @@ void TfVerbes::createLabels() {
   struct Item {
     MemberOf<QLabel> member;
     const char* name;
-    const char* caption;
+    TText caption;
     int left, top;
   };
   const Item items[] = {
-      {&TfVerbes::laQuestion, "laQuestion", "Fro", 16, 8},
-      {&TfVerbes::Label1, "Label1", "Verb", 16, 55},
-      {&TfVerbes::Label2, "Label2", "Konjugatioun", 16, 176},
-      {&TfVerbes::Label3, "Label3", "Ind. Präsens", 16, 196},
-      {&TfVerbes::Label4, "Label4", "Froen", 384, 55},
-      {&TfVerbes::Label5, "Label5", "Richteg", 384, 93},
-      {&TfVerbes::Label6, "Label6", "Falsch", 384, 131},
-      {&TfVerbes::Label7, "Label7", "Punkten", 384, 188},
+      {&TfVerbes::laQuestion, "laQuestion", TText::QuestionButton, 16, 8},
+      {&TfVerbes::Label1, "Label1", TText::VerbLabel, 16, 55},
+      {&TfVerbes::Label2, "Label2", TText::ConjugationLabel, 16, 176},
+      {&TfVerbes::Label3, "Label3", TText::PresentLabel, 16, 196},
+      {&TfVerbes::Label4, "Label4", TText::QuestionsLabel, 384, 55},
+      {&TfVerbes::Label5, "Label5", TText::RightLabel, 384, 93},
+      {&TfVerbes::Label6, "Label6", TText::WrongLabel, 384, 131},
+      {&TfVerbes::Label7, "Label7", TText::PointsLabel, 384, 188},
   };
   for (const Item& item : items) {
-    auto* label = new QLabel(QString::fromUtf8(item.caption), client);
+    auto* label = new QLabel(UiText(item.caption), client);
     label->setObjectName(QString::fromUtf8(item.name));
     SetDesignFont(label, PixelFont(17));
     label->move(item.left, item.top);
@@ -227,9 +219,8 @@ void TfVerbes::createButtons() {
     // A click must leave the focus and the caret in the answer field.
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(QStringLiteral("%1 (%2)").arg(letter, key));
-    button->setAccessibleDescription(
-        QStringLiteral("Setzt de Buschtaf %1 un d'Enn vun der Äntwert. Mat der Tastatur: %2.")
-            .arg(letter, key));
+    button->setAccessibleDescription(QString::fromStdString(
+        AccentButtonDescription(AccentKey(item.accent).letter, key.toStdString())));
     connectHandler(button, &QPushButton::clicked, item.handler);
     this->*item.member = button;
   }
@@ -244,36 +235,33 @@ void TfVerbes::createMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("mMenu"));
   ShowKeyboardMenuHighlight(bar);
-  auto addMenu = [&](const char* name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
+  auto addMenu = [&](const char* name, TText caption) {
+    QMenu* menu = bar->addMenu(UiText(caption));
     menu->setObjectName(QString::fromUtf8(name));
     return menu;
   };
-  auto addItem = [&](QMenu* menu, const char* name, const QString& caption) {
-    QAction* item = menu->addAction(caption);
+  auto addItem = [&](QMenu* menu, const char* name, TText caption) {
+    QAction* item = menu->addAction(UiText(caption));
     item->setObjectName(QString::fromUtf8(name));
     return item;
   };
 
-  mExercise = addMenu("mExercise", kExerciseMenu);
-  mExerciseNew = addItem(mExercise, "mExerciseNew", kNewExerciseItem);
-  mExerciseConj = addItem(mExercise, "mExerciseConj", QStringLiteral("Konjugatioun"));
-  mExerciseExit = addItem(mExercise, "mExerciseExit", QStringLiteral("Verloossen"));
+  mExercise = addMenu("mExercise", TText::ExerciseMenu);
+  mExerciseNew = addItem(mExercise, "mExerciseNew", TText::NewExerciseItem);
+  mExerciseConj = addItem(mExercise, "mExerciseConj", TText::ConjugationItem);
+  mExerciseExit = addItem(mExercise, "mExerciseExit", TText::ExitItem);
 
-  mSettings = addMenu("mSettings", QStringLiteral("Astellungen"));
+  mSettings = addMenu("mSettings", TText::SettingsMenu);
   ReportCheckItems(mSettings);
-  mSettingsQuestions =
-      addItem(mSettings, "mSettingsQuestions", QStringLiteral("Zuel vun de Froen ..."));
-  mSettingsP100 = addItem(mSettings, "mSettingsP100", QStringLiteral("Punkten op 100"));
-  mSettingsInfHide = addItem(mSettings, "mSettingsInfHide", QStringLiteral("Infinitiv verstoppen"));
-  mSettingsNoFrench =
-      addItem(mSettings, "mSettingsNoFrench", QStringLiteral("-éieren Froen ewechloossen"));
-  mSettingsNoPlural =
-      addItem(mSettings, "mSettingsNoPlural", QStringLiteral("Pluriel Froen ewechloossen"));
+  mSettingsQuestions = addItem(mSettings, "mSettingsQuestions", TText::QuestionsItem);
+  mSettingsP100 = addItem(mSettings, "mSettingsP100", TText::Points100Item);
+  mSettingsInfHide = addItem(mSettings, "mSettingsInfHide", TText::HideInfinitiveItem);
+  mSettingsNoFrench = addItem(mSettings, "mSettingsNoFrench", TText::NoFrenchItem);
+  mSettingsNoPlural = addItem(mSettings, "mSettingsNoPlural", TText::NoPluralItem);
 
-  mHelp = addMenu("mHelp", QStringLiteral("Hëllef"));
-  mHelpHelp = addItem(mHelp, "mHelpHelp", QStringLiteral("Hëllef"));
-  mHelpAbout = addItem(mHelp, "mHelpAbout", QStringLiteral("Iwwer"));
+  mHelp = addMenu("mHelp", TText::HelpMenu);
+  mHelpHelp = addItem(mHelp, "mHelpHelp", TText::HelpItem);
+  mHelpAbout = addItem(mHelp, "mHelpAbout", TText::AboutItem);
 
   connectHandler(mExerciseNew, &QAction::triggered, &TfVerbes::mExerciseNewClick);
   connectHandler(mExerciseConj, &QAction::triggered, &TfVerbes::mExerciseConjClick);
@@ -295,26 +283,26 @@ void TfVerbes::setTabOrderAndAccessibility() {
   // (its buddy); only fields without a label get a name of their own. Descriptions add context.
   struct Item {
     QWidget* widget;
-    const char* name;
-    const char* description;
+    std::optional<TText> name;
+    TText description;
   };
   const Item items[] = {
-      {laQuestion, nullptr, "Nummer vun der Fro an Zuel vun de Froen"},
-      {edVerb, nullptr, "Infinitiv vum gefrote Verb"},
-      {edVerbGe, "Däitsch", "Däitsch Iwwersetzung vum Verb"},
-      {edVerbFr, "Franséisch", "Franséisch Iwwersetzung vum Verb"},
-      {edConj, nullptr, "Gefrot Persoun, Zuel a Geschlecht"},
-      {edAnswer, "Äntwert", "Hei d'konjugéiert Verb mat sengem Pronom aginn"},
-      {edEval, "Bewäertung", "Richteg oder falsch, mat der richteger Äntwert"},
-      {edQuestions, nullptr, "Zuel vun de beäntwerte Froen"},
-      {edCorrect, nullptr, "Zuel vun de richtegen Äntwerten"},
-      {edFalse, nullptr, "Zuel vun de falschen Äntwerten"},
-      {edSuccess, nullptr, "Punkte bis elo, op 60 oder op 100"},
-      {btQuestion, nullptr, "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
+      {laQuestion, {}, TText::QuestionNumberDescription},
+      {edVerb, {}, TText::VerbDescription},
+      {edVerbGe, TText::GermanName, TText::GermanDescription},
+      {edVerbFr, TText::FrenchName, TText::FrenchDescription},
+      {edConj, {}, TText::PersonDescription},
+      {edAnswer, TText::AnswerName, TText::AnswerDescription},
+      {edEval, TText::VerdictName, TText::VerdictDescription},
+      {edQuestions, {}, TText::QuestionsDescription},
+      {edCorrect, {}, TText::RightDescription},
+      {edFalse, {}, TText::WrongDescription},
+      {edSuccess, {}, TText::PointsDescription},
+      {btQuestion, {}, TText::QuestionButtonDescription},
   };
   for (const Item& item : items) {
-    if (item.name != nullptr) item.widget->setAccessibleName(QString::fromUtf8(item.name));
-    item.widget->setAccessibleDescription(QString::fromUtf8(item.description));
+    if (item.name) item.widget->setAccessibleName(UiText(*item.name));
+    item.widget->setAccessibleDescription(UiText(item.description));
   }
   Label1->setBuddy(edVerb);
   Label2->setBuddy(edConj);
@@ -435,7 +423,7 @@ void TfVerbes::btQuestionClick() {
       evaluateAnswer();
       break;
     case TExerciseState::Ended:
-      Announce(kExerciseOver);
+      Announce(QString::fromStdString(ExerciseOverText()));
       break;
   }
 }
@@ -445,36 +433,19 @@ void TfVerbes::Announce(const QString& text) {
 }
 
 void TfVerbes::drawQuestion() {
-  const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked()};
+  const bool hideInfinitive = mSettingsInfHide->isChecked();
+  const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked(),
+                               hideInfinitive};
   const TDrawResult drawn = exercise_.Draw(Verbs, settings, Irregulars, random_);
-  switch (drawn.Refusal) {
-    case TDrawRefusal::None:
-      break;
-    case TDrawRefusal::NoVerbs:
-      dialogs_.information(kMessageTitle,
-                           QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka "
-                                          "keng Fro gestallt ginn."));
-      return;
-    case TDrawRefusal::OnlyIerenVerbs:
-      dialogs_.information(
-          kMessageTitle,
-          QStringLiteral("All d'Verben aus der Lëscht hunn d'Endung \"-éieren\": mat "
-                         "\"-éieren Froen ewechloossen\" bleift keng Fro iwwreg."));
-      return;
-    case TDrawRefusal::NoFormsToAsk:
-      dialogs_.information(kMessageTitle,
-                           QStringLiteral("Vu kengem Verb aus der Lëscht stinn d'Formen an "
-                                          "\"irreguliers.txt\", dofir ka keng Fro gestallt "
-                                          "ginn."));
-      return;
+  if (drawn.Refusal != TDrawRefusal::None) {
+    dialogs_.information(kMessageTitle, QString::fromStdString(DrawRefusalText(drawn.Refusal)));
+    return;
   }
 
   if (!drawn.Question) return;  // the exercise was not ready for a question
 
   // What is shown and what is spoken come from the same texts.
-  const bool hideInfinitive = mSettingsInfHide->isChecked();
-  const TQuestionTexts texts = QuestionTexts(Verbs, *drawn.Question, exercise_.QuestionNo,
-                                             exercise_.QuestionsTotal, hideInfinitive);
+  const TQuestionTexts& texts = drawn.Texts;
   setQuestionCaption(FromUtf8(texts.Caption));
   if (!listPixels_.count(edVerb)) fitFieldsToTheList();
   if (!hideInfinitive) showListText(edVerb, FromUtf8(texts.Infinitive));
@@ -486,7 +457,7 @@ void TfVerbes::drawQuestion() {
   SetFittedText(edEval, QString());
   showExerciseState();
   // After the focus has moved, so that the screen reader says the question last.
-  announcer_->Announce(FromUtf8(SpokenQuestion(texts)));
+  announcer_->Announce(FromUtf8(drawn.Spoken));
 }
 
 void TfVerbes::evaluateAnswer() {
@@ -497,17 +468,14 @@ void TfVerbes::evaluateAnswer() {
   if (!listPixels_.count(edEval)) fitVerdictToTheList();
   showListText(edEval, FromUtf8(result.Verdict));
   SetColour(edEval, QPalette::Text, result.Right ? kFieldText : kRed);
-  SetFittedText(edQuestions, QString::number(exercise_.QuestionNo));
-  SetFittedText(edCorrect, QString::number(exercise_.CorrectCount));
-  SetFittedText(edFalse, QString::number(exercise_.WrongCount));
+  SetFittedText(edQuestions, QString::number(result.Answered));
+  SetFittedText(edCorrect, QString::number(result.CorrectCount));
+  SetFittedText(edFalse, QString::number(result.WrongCount));
   SetFittedText(edSuccess, QString::number(result.Points));
   SetColour(edSuccess, QPalette::Base, BandColour(result.Colour));
   showExerciseState();
-  announcer_->Announce(FromUtf8(SpokenEvaluation(result.Verdict, result.Points)));
-  if (result.Last) {
-    dialogs_.information(kMessageTitle, QStringLiteral("Enn vum Exercice..."));
-    exercise_.End();
-  }
+  announcer_->Announce(FromUtf8(result.Spoken));
+  if (result.Last) dialogs_.information(kMessageTitle, UiText(TText::EndOfExercise));
 }
 
 void TfVerbes::mExerciseNewClick() {
@@ -518,15 +486,11 @@ void TfVerbes::mExerciseConjClick() {
   if (conj_ == nullptr) return;
   conj_->ClearDetails();
   if (Verbs.empty()) {
-    dialogs_.information(kMessageTitle,
-                         QStringLiteral("Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka "
-                                        "keng Konjugatioun gewise ginn."));
+    dialogs_.information(kMessageTitle, UiText(TText::NoVerbsToConjugate));
     return;
   }
   const std::string typed =
-      dialogs_
-          .askText(kInputCaption, QStringLiteral("Indikativ Präsens vu wellechem Verb"), QString())
-          .toStdString();
+      dialogs_.askText(kInputCaption, UiText(TText::VerbPrompt), QString()).toStdString();
   if (typed.size() < ShortestVerbText) return;  // bytes of UTF-8: "éen" passes
   conj_->ShowAnalysis(AnalyseVerb(typed, Verbs, *VerbIndex), Irregulars);
 }
@@ -536,7 +500,7 @@ void TfVerbes::mExerciseExitClick() {
 }
 
 void TfVerbes::mSettingsQuestionsClick() {
-  const QString text = dialogs_.askText(kInputCaption, QStringLiteral("Zuel vun de Froen"),
+  const QString text = dialogs_.askText(kInputCaption, UiText(TText::QuestionsPrompt),
                                         QString::number(exercise_.QuestionsSetting));
   if (const auto questions = QuestionsFromInput(text.toStdString())) {
     exercise_.QuestionsSetting = *questions;

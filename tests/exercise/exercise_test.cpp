@@ -60,9 +60,10 @@ TEST(ExerciseState, ReadyWaitingEndedAndTheEndWithoutOverflow) {
   DrawKafen(exercise);
   EXPECT_EQ(exercise.QuestionNo, 20);
   EXPECT_EQ(exercise.State(), Waiting);
-  ASSERT_TRUE(exercise.Evaluate("mir kafen", false).has_value());
-  EXPECT_EQ(exercise.State(), Ended);  // before the end is announced, too
-  exercise.End();
+  const std::optional<TEvaluation> last = exercise.Evaluate("mir kafen", false);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_TRUE(last->Last);
+  EXPECT_EQ(last->Answered, 20);  // what the window shows: the questions answered
   EXPECT_EQ(exercise.QuestionNo, 21);
   EXPECT_EQ(exercise.State(), Ended);
   EXPECT_EQ(QuestionNoAfterEnd(20), 21);
@@ -71,15 +72,14 @@ TEST(ExerciseState, ReadyWaitingEndedAndTheEndWithoutOverflow) {
   EXPECT_EQ(QuestionNoAfterEnd(kMax32), kMax32);
   TExercise largest = OpenAt(kMax32, kMax32, 0, 0, "x");
   ASSERT_TRUE(largest.Evaluate("x", false).has_value());
-  largest.End();
   EXPECT_EQ(largest.QuestionNo, kMax32);
   EXPECT_EQ(largest.State(), Ended);
 
-  // End does nothing before the last answer.
+  // An answer before the last one ends nothing.
   TExercise running = OpenAt(3, 20, 2, 0, "x");
-  running.End();
+  ASSERT_FALSE(running.Evaluate("x", false)->Last);
   EXPECT_EQ(running.QuestionNo, 3);
-  EXPECT_EQ(running.State(), Waiting);
+  EXPECT_EQ(running.State(), Ready);
 }
 
 TEST(ExerciseReset, StartsFromTheSettingWhateverTheState) {
@@ -89,7 +89,6 @@ TEST(ExerciseReset, StartsFromTheSettingWhateverTheState) {
   };
   TExercise ended = OpenAt(5, 5, 3, 1, "x");
   ASSERT_TRUE(ended.Evaluate("y", false).has_value());
-  ended.End();
   const std::vector<Case> cases = {
       {"new", TExercise{}},
       {"question open", OpenAt(3, 20, 1, 1, "mir kafen")},
@@ -117,7 +116,6 @@ TEST(ExerciseReset, ANewNumberOfQuestionsWaitsForTheNextExercise) {
   exercise.QuestionsSetting = 8;
   EXPECT_EQ(exercise.QuestionsTotal, 5);
   ASSERT_TRUE(exercise.Evaluate("x", false)->Last);
-  exercise.End();
   EXPECT_EQ(exercise.State(), TExerciseState::Ended);
   exercise.Reset();
   EXPECT_EQ(exercise.QuestionsTotal, 8);
@@ -131,23 +129,43 @@ TEST(ExerciseDraw, CountsTheQuestionAndStoresItsAnswer) {
   struct Case {
     const char* name;
     std::vector<std::size_t> script;
+    bool hideInfinitive;
     TQuestion question;
     std::string answer;
+    std::string spoken;
   };
   const std::vector<Case> cases = {
-      {"regular, plural 1", {0, 1, 0}, {0, "pluriel", 1, ""}, "mir kafen"},
-      {"impersonal", {1}, {1, "singulier", 3, "n"}, "ët reent"},
-      {"irregular, its one form", {2, 0, 1}, {2, "singulier", 2, ""}, "du hues"},
+      {"regular, plural 1",
+       {0, 1, 0},
+       false,
+       {0, "pluriel", 1, ""},
+       "mir kafen",
+       "Fro 7 / 20. Verb: kafen. 1. Persoun pluriel."},
+      {"impersonal",
+       {1},
+       false,
+       {1, "singulier", 3, "n"},
+       "ët reent",
+       "Fro 7 / 20. Verb: reenen. 3. Persoun singulier (n)."},
+      {"irregular, its one form, hidden",
+       {2, 0, 1},
+       true,
+       {2, "singulier", 2, ""},
+       "du hues",
+       "Fro 7 / 20. 2. Persoun singulier."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TExercise exercise = Started(20);
     exercise.QuestionNo = 6;
     ScriptedRandom random(c.script);
-    const TDrawResult drawn = exercise.Draw(verbs, {}, forms, random);
+    const TDrawResult drawn = exercise.Draw(verbs, {false, false, c.hideInfinitive}, forms, random);
     EXPECT_EQ(drawn.Refusal, TDrawRefusal::None);
     ASSERT_TRUE(drawn.Question.has_value());
     EXPECT_EQ(*drawn.Question, c.question);
+    EXPECT_EQ(drawn.Texts.Caption, "Fro 7 / 20");
+    EXPECT_EQ(drawn.Texts.Infinitive.empty(), c.hideInfinitive);
+    EXPECT_EQ(drawn.Spoken, c.spoken);
     EXPECT_EQ(exercise.QuestionNo, 7);
     EXPECT_EQ(exercise.Answer, c.answer);
     EXPECT_EQ(exercise.State(), TExerciseState::Waiting);
@@ -158,7 +176,6 @@ TEST(ExerciseDraw, CountsTheQuestionAndStoresItsAnswer) {
 TEST(ExerciseDraw, RefusesOrDoesNothingWithoutChangingTheExercise) {
   TExercise ended = OpenAt(5, 5, 3, 1, "x");
   ASSERT_TRUE(ended.Evaluate("y", false).has_value());
-  ended.End();
   struct Case {
     const char* name;
     TExercise exercise;
@@ -224,7 +241,13 @@ TEST(ExerciseEvaluate, JudgesByteForByte) {
     EXPECT_EQ(e->Right, c.right);
     EXPECT_EQ(exercise.CorrectCount, c.right ? 3 : 2);
     EXPECT_EQ(exercise.WrongCount, c.right ? 1 : 2);
+    // What a front end shows comes with the evaluation.
+    EXPECT_EQ(e->Answered, 4);
+    EXPECT_EQ(e->CorrectCount, c.right ? 3 : 2);
+    EXPECT_EQ(e->WrongCount, c.right ? 1 : 2);
     EXPECT_EQ(e->Verdict, c.right ? "Richteg!" : "Falsch! Richteg = du behäls");
+    EXPECT_EQ(e->Spoken,
+              c.right ? "Richteg! Punkten: 45." : "Falsch! Richteg = du behäls. Punkten: 30.");
     EXPECT_EQ(e->Points, c.right ? 45 : 30);
     EXPECT_EQ(e->Colour, c.right ? TPointsColour::Lime : TPointsColour::Yellow);
     EXPECT_FALSE(e->Last);

@@ -1,15 +1,16 @@
 // The help text. Headings are framed or underlined with as many "=" or "-" as they have letters,
 // so that the lines match in a monospaced font.
-#include <QString>
-#include <QStringList>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "help.h"
+#include "texts.h"
 
 namespace {
 
 constexpr const char* HelpText[] = {
-    "\"Tarvelon\" ass e Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
+    "\"%0\" ass e Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche "
     "Verben am Indikativ Präsens generéiert; d'Verbe ginn aus enger Lëscht mat %1 "
     "erausgesicht. De Programm kann och den Indikativ Präsens vun engem Verb affichéieren.",
     "",
@@ -73,7 +74,7 @@ constexpr const char* HelpText[] = {
     "",
     "Iwwer:",
     "------",
-    "Weist Informatiounen iwwer de Programm \"Tarvelon\" un.",
+    "Weist Informatiounen iwwer de Programm \"%0\" un.",
     "",
     "====================",
     "= Exercice maachen =",
@@ -133,20 +134,29 @@ constexpr const char* HelpText[] = {
     "ugewisen amplaz \"ech fléiwe mir\".",
 };
 
+// Every `placeholder` in `line` becomes `value`.
+void ReplaceEvery(std::string& line, std::string_view placeholder, std::string_view value) {
+  for (std::size_t at = line.find(placeholder); at != std::string::npos;
+       at = line.find(placeholder, at + value.size())) {
+    line.replace(at, placeholder.size(), value);
+  }
+}
+
 }  // namespace
 
-QStringList HelpLines(std::size_t verbCount) {
-  // The list as the text counts it: "aus enger Lëscht mat 610 Verben", "Fir déi 610 Verben aus
+std::vector<std::string> HelpTextLines(std::size_t verbCount) {
+  // The list as the text counts it: "aus enger Lëscht mat 625 Verben", "Fir déi 625 Verben aus
   // senger Lëscht". "mat" and "déi" keep the number clear of the n-rule.
-  const QString count = QString::number(verbCount);
-  const QString withVerbs = verbCount == 1 ? QStringLiteral("engem Verb") : count + " Verben";
-  const QString theVerbs =
-      verbCount == 1 ? QStringLiteral("dat eent Verb") : "déi " + count + " Verben";
-  QStringList lines;
+  const std::string count = std::to_string(verbCount);
+  const std::string withVerbs = verbCount == 1 ? "engem Verb" : count + " Verben";
+  const std::string theVerbs = verbCount == 1 ? "dat eent Verb" : "déi " + count + " Verben";
+  std::vector<std::string> lines;
   for (const char* text : HelpText) {
-    QString line = QString::fromUtf8(text);
-    line.replace(QLatin1String("%1"), withVerbs).replace(QLatin1String("%2"), theVerbs);
-    lines.append(line);
+    std::string line = text;
+    ReplaceEvery(line, "%0", TextOf(TText::ProgramName));
+    ReplaceEvery(line, "%1", withVerbs);
+    ReplaceEvery(line, "%2", theVerbs);
+    lines.push_back(std::move(line));
   }
   return lines;
 }
