@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "irregulars.h"
+#include "tables.h"
 #include "verbrules.h"
 #include "verbs.h"
 
@@ -28,7 +29,7 @@ std::array<std::string, 6> ConjugationGrid(const TVerb& verb, const TIrregularFo
 // the conjugator's form, which pays in ConjugateProcess/10000. `gender` ("m", "f" or "n") chooses
 // the pronoun of the third person singular of a personal verb.
 void AppendConjugationGrid(std::string& out, const TVerb& verb, const TIrregularForms& irregulars,
-                           char separator, std::string_view gender = "m");
+                           char separator, std::string_view gender = Masculine);
 
 // The form of an irregular verb for the person `n` (1 singular, 2 plural), `person` (1 to 3), as
 // `irregulars` holds it in the verb's IrregularSection, without the prefix; empty where the file

@@ -54,7 +54,7 @@ dpkg-deb --contents "$deb"
 depends=$(dpkg-deb --field "$deb" Depends)
 # Debian 13 renamed the libraries whose interface changed with 64-bit time (libqt6core6t64).
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF -e "$lib" -e "${lib}t64" ||
+  tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -xF -e "$lib" -e "${lib}t64" >/dev/null ||
     { echo "FAIL: the package does not depend on $lib (Depends: $depends)" >&2; exit 1; }
 done
 
@@ -106,7 +106,7 @@ echo "== manual pages"
 bash tests/install/check-manpages.sh /usr/share/man/man1/tarvelon.1.gz \
   /usr/share/man/man1/tarvelon-conjugate.1.gz
 # The installed conjugator, pointed at the installed list from another folder.
-(cd / && echo halen | tarvelon-conjugate --data /usr/share/tarvelon) | grep -q $'^halen\tlisted\t' ||
+(cd / && echo halen | tarvelon-conjugate --data /usr/share/tarvelon) | grep $'^halen\tlisted\t' >/dev/null ||
   { echo "FAIL: tarvelon-conjugate --data /usr/share/tarvelon does not conjugate halen" >&2; exit 1; }
 desktop-file-validate /usr/share/applications/lu.tarvelon.Tarvelon.desktop
 appstreamcli validate --no-net /usr/share/metainfo/lu.tarvelon.Tarvelon.metainfo.xml

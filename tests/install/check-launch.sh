@@ -132,7 +132,7 @@ window_pid=$(xdotool getwindowpid "$window")
 # A desktop finds the entry (and its icon) of a window by the window's class.
 wm_class=$(entry_key StartupWMClass)
 if [[ -n "$wm_class" ]]; then
-  xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"\$" ||
+  xprop -id "$window" WM_CLASS | grep "\"$wm_class\"\$" >/dev/null ||
     fail "the window's class is not $wm_class: $(xprop -id "$window" WM_CLASS)"
 fi
 sleep 1
