@@ -63,7 +63,7 @@ TfVerbes::TfVerbes(Dialogs& dialogs, TRandomSource& random, TClock clock,
       dialogs_(dialogs),
       random_(random),
       clock_(std::move(clock)),
-      Irregulars(irregulars) {
+      irregulars_(irregulars) {
   setObjectName(QStringLiteral("fVerbes"));
   setWindowTitle(UiText(TText::MainCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -343,8 +343,8 @@ void TfVerbes::fitFieldsToTheList() {
 
 void TfVerbes::fitVerdictToTheList() {
   QStringList verdicts{FromUtf8(Verdict(true, ""))};
-  ForEachQuestion(Verbs, Irregulars, [&](const TQuestion& question) {
-    verdicts.append(FromUtf8(Verdict(false, ExpectedAnswer(Verbs, question, Irregulars))));
+  ForEachQuestion(Verbs, irregulars_, [&](const TQuestion& question) {
+    verdicts.append(FromUtf8(Verdict(false, ExpectedAnswer(Verbs, question, irregulars_))));
   });
   listPixels_[edEval] = FieldPixelSize(edEval, verdicts);
 }
@@ -384,10 +384,10 @@ void TfVerbes::FormCreate() {
   exercise_.QuestionsSetting = 20;
   ResetExercise();
   try {
-    Irregulars = TIrregularForms::Load(IrregularsFileName);
+    irregulars_ = TIrregularForms::Load(IrregularsFileName);
   } catch (const EInOutError& failure) {
     // Without the file the irregular verbs are conjugated as if it were missing.
-    Irregulars = TIrregularForms();
+    irregulars_ = TIrregularForms();
     endRequested_ = ReportFailure(dialogs_, FromUtf8(FileErrorText(failure))) || endRequested_;
   }
   random_.Seed(clock_());
@@ -436,7 +436,7 @@ void TfVerbes::drawQuestion() {
   const bool hideInfinitive = mSettingsInfHide->isChecked();
   const TDrawSettings settings{mSettingsNoFrench->isChecked(), mSettingsNoPlural->isChecked(),
                                hideInfinitive};
-  const TDrawResult drawn = exercise_.Draw(Verbs, settings, Irregulars, random_);
+  const TDrawResult drawn = exercise_.Draw(Verbs, settings, irregulars_, random_);
   if (drawn.Refusal != TDrawRefusal::None) {
     dialogs_.information(kMessageTitle, QString::fromStdString(DrawRefusalText(drawn.Refusal)));
     return;
@@ -492,7 +492,7 @@ void TfVerbes::mExerciseConjClick() {
   const std::string typed =
       dialogs_.askText(kInputCaption, UiText(TText::VerbPrompt), QString()).toStdString();
   if (typed.size() < ShortestVerbText) return;  // bytes of UTF-8: "éen" passes
-  conj_->ShowAnalysis(AnalyseVerb(typed, Verbs, *VerbIndex), Irregulars);
+  conj_->ShowAnalysis(AnalyseVerb(typed, Verbs, *VerbIndex), irregulars_);
 }
 
 void TfVerbes::mExerciseExitClick() {

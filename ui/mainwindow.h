@@ -93,7 +93,7 @@ class TfVerbes : public QMainWindow {
   Dialogs& dialogs_;
   TRandomSource& random_;
   TClock clock_;
-  TIrregularForms& Irregulars;  // the program's irregular forms, read by FormCreate
+  TIrregularForms& irregulars_;  // the global Irregulars, which FormCreate reads
   TfConj* conj_ = nullptr;
   TfHelp* help_ = nullptr;
 
