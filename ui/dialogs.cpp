@@ -69,7 +69,7 @@ Dialogs::ErrorChoice QtDialogs::reportError(const QString& text) {
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("errorReport"));
   QPushButton* goOn = box.addButton(QStringLiteral("Weidermaachen"), QMessageBox::AcceptRole);
-  QPushButton* end = box.addButton(QStringLiteral("Programm ophalen"), QMessageBox::RejectRole);
+  QPushButton* end = box.addButton(QStringLiteral("Programm verloossen"), QMessageBox::RejectRole);
   goOn->setObjectName(QStringLiteral("btGoOn"));
   end->setObjectName(QStringLiteral("btEndProgram"));
   // Escape and the close box mean going on: ending the program takes a deliberate click.

@@ -66,7 +66,7 @@ TfHelp::TfHelp(QWidget* parent) : TSecondaryWindow(kHelpDesign, parent) {
   Memo1->setTabChangesFocus(true);
   Memo1->setAccessibleName(QStringLiteral("Text vun der Hëllef"));
   Memo1->setAccessibleDescription(
-      QStringLiteral("Erklärunge vum Programm, senge Menüspunkten an dem Exercice"));
+      QStringLiteral("Erklärunge vum Programm, vu senge Menüspunkten a vum Exercice"));
   layOut();
 
   // The button first, as in the conjugation window; Tab leads to the text.

@@ -27,7 +27,7 @@ constexpr const char* HelpText[] = {
     "",
     "Konjugatioun:",
     "-------------",
-    "Weist den Indikativ Präsens vun (bal) all lëtzebuergesche Verb un, dat Dir agitt. Méi "
+    "Weist den Indikativ Präsens vun (bal) all lëtzebuergeschem Verb un, dat Dir agitt. Méi "
     "Detailer dozou stinn hei ënnen am Abschnitt \"D'Konjugatioun affichéieren\".",
     "",
     "Zoumaachen:",
@@ -61,7 +61,7 @@ constexpr const char* HelpText[] = {
     "---------------------------",
     "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% reegelméisseg).",
     "",
-    "Mat Ausnam vun der Zuel vun de Froe, kënnen d'Astellungen och wärend dem Exercice "
+    "Mat Ausnam vun der Zuel vun de Froe kënnen d'Astellungen och wärend dem Exercice "
     "geännert ginn.",
     "",
     "Menüspunkt \"Hëllef\".",
@@ -79,6 +79,8 @@ constexpr const char* HelpText[] = {
     "= Exercice maachen =",
     "====================",
     "",
+    // "ët" where today's spelling writes "et", on purpose: the exercise expects the pronoun of an
+    // impersonal verb written so ("ët reent"), and this paragraph teaches it.
     "Mam Knäppchen \"Fro\" gëtt eng Fro generéiert: de Programm weist den Infinitiv an d'Persoun "
     "(an der 3. Persoun singulier och d'Geschlecht) un, an Dir tippt dat konjugéiert Verb an. "
     "Dobäi muss de betounte Pronom (\"pronom tonique\") benotzt ginn, also \"du\" an net "
@@ -91,7 +93,7 @@ constexpr const char* HelpText[] = {
     "d'Äntwert a bréngt d'Zieler vun de richtegen a falschen Äntwerten an déi aktuell "
     "Punktzuel op de leschte Stand.",
     "",
-    "Wann all d'Froen (20, oder esou vill, wéi ënner \"Astellungen\" gewielt goufen) beäntwert "
+    "Wann all d'Froen (20 oder esou vill, wéi ënner \"Astellungen\" gewielt goufen) beäntwert "
     "sinn, fänkt Dir mat \"Neien Exercice\" en neien Exercice un.",
     "",
     "===============================",
@@ -105,7 +107,7 @@ constexpr const char* HelpText[] = {
     "Verb, dat hien net kennt, probéiert hien et just, ouni Garantie, virun allem well sech "
     "d'Metaphonèse an der 2. an 3. Persoun singulier net viraussoe léisst.",
     "",
-    "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse ka, wat hien "
+    "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse kann, wat hien "
     "ausrechent:",
     "",
     "1. Reegelméisseg Verben, d'Reegele vun der lëtzebuergescher Orthographie abegraff "

@@ -37,7 +37,7 @@ const QString kNewExerciseItem = QStringLiteral("Neien Exercice");
 // Said when "Fro" is pressed after the last question, where the button does nothing.
 const QString kExerciseOver =
     QStringLiteral(
-        "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"%1\" am Menü \"%2\" un.")
+        "Den Exercice ass eriwwer. En neien Exercice fänkt Dir mat \"%1\" am Menü \"%2\" un.")
         .arg(kNewExerciseItem, kExerciseMenu);
 
 // The least space between a label and the field it names.
@@ -310,7 +310,7 @@ void TfVerbes::setTabOrderAndAccessibility() {
       {edCorrect, nullptr, "Zuel vun de richtegen Äntwerten"},
       {edFalse, nullptr, "Zuel vun de falschen Äntwerten"},
       {edSuccess, nullptr, "Punkte bis elo, op 60 oder op 100"},
-      {btQuestion, nullptr, "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
+      {btQuestion, nullptr, "Eng nei Fro stellen oder d'Äntwert kontrolléieren"},
   };
   for (const Item& item : items) {
     if (item.name != nullptr) item.widget->setAccessibleName(QString::fromUtf8(item.name));
