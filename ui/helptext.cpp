@@ -116,7 +116,7 @@ constexpr const char* HelpText[] = {
     "erkannt ginn.",
     "",
     "2. En onreegelméissegt Verb, dat de Programm net kennt, gëtt als Präfix plus e bekannt Verb "
-    "ugesinn an nom Muster vun dësem Verb konjugéiert, zum Beispill \"ophunn\" wéi \"hunn\" oder "
+    "ugesinn an nom Muster vun dësem Verb konjugéiert, zum Beispill \"virhunn\" wéi \"hunn\" oder "
     "\"sech ausdinn\" wéi \"dinn\".",
     "",
     "3. Verbe mat Metaphonèse: wann d'Verb hannert dem Präfix bekannt ass, ass d'Form normalerweis "

@@ -512,6 +512,13 @@ int main(int argc, char** argv) {
       ++checked;
       if (dictionary.IsPresentForm(word, lemmas, kDictionaryTags[i])) {
         ++passed;
+        // The first persons and the third person plural are the infinitive wherever the
+        // dictionary takes the infinitive for them as well: it files a few short verbs both ways
+        // ("ech doen" and "ech dinn" for "doen"), and the infinitive is the form learners meet.
+        if ((i == 0 || i == 3 || i == 5) && word != infinitive &&
+            dictionary.IsPresentForm(infinitive, lemmas, kDictionaryTags[i]))
+          Fail(where + ": " + word + " where the dictionary takes the infinitive " + infinitive +
+               " as well");
         if (TAllowance* entry = FindAllowance(allowances, verb.Verb, kPersonNames[i], word)) {
           entry->used = true;
           Fail("allow-list: " + verb.Verb + " " + entry->person + " " + word +

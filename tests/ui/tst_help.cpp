@@ -215,7 +215,7 @@ void TestHelp::helpTextKeepsTheGivenSentences() {
                               "\"ët reent\"",
                               "\"dédoublement de la voyelle tonique\"",
                               "\"dessonorisation de la consonne finale\"",
-                              "\"ophunn\"",
+                              "\"virhunn\"",
                               "\"sech ausdinn\"",
                               "\"du behäls\"",
                               "\"joen\"",
