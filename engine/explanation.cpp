@@ -16,8 +16,8 @@ std::string_view ListedSentence(std::string_view conjugation) {
   if (conjugation == "R") return " huet e reegelméissegen Indikativ Präsens.";
   if (conjugation == "S")
     return " huet e reegelméissegen Indikativ Präsens, huet awer fir eng oder méi Persounen eng"
-           " speziell Form, déi op d'Reegele vun der lëtzebuergescher Orthographie zeréckzeféiere"
-           " sinn.";
+           " speziell Form, déi op d'Reegele vun der lëtzebuergescher Orthographie zeréckzeféieren"
+           " ass.";
   return "";
 }
 
@@ -42,14 +42,14 @@ std::string Quoted(std::string_view text) {
 std::string SecondLine(const TVerbAnalysis& analysis) {
   switch (analysis.Category) {
     case vcIerenLoan:
-      return "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl"
-             " ass. De Programm geet dofir dervun aus dass d'Verb eng reegelméisseg Konjugatioun"
-             " huet.";
+      return "D'Endung \"éieren\" suggeréiert, datt d'Verb direkt aus dem Franséischen"
+             " iwwerholl ass. De Programm geet dofir dervun aus, datt d'Verb eng reegelméisseg"
+             " Konjugatioun huet.";
     case vcPrefixed: {
-      std::string line = "De Programm geet dervun aus dass ";
+      std::string line = "De Programm geet dervun aus, datt ";
       line += Quoted(analysis.Prefix);
-      line += analysis.VerbRecord.PrefixKind == "S" ? " e trennbare" : " en net trennbare";
-      line += " Präfix ass an d'Verb 't selwecht wéi ";
+      line += analysis.VerbRecord.PrefixKind == "S" ? " en trennbare" : " en net trennbare";
+      line += " Präfix ass an d'Verb d'selwecht wéi ";
       line += Quoted(analysis.Base);
       line += " konjugéiert gëtt, also:";
       line += PrefixedModel(analysis.VerbRecord.Conjugation);
@@ -76,13 +76,13 @@ std::vector<std::string> ExplanationLines(const TVerbAnalysis& analysis) {
   // word of caution about the reflexive pronoun.
   std::vector<std::string> lines;
   lines.push_back(verb +
-                  " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei"
+                  " ass e Verb, dat den \"Tarvelon\"-Programm net kennt! Seng Konjugatioun, wéi hei"
                   " affichéiert, ass ouni Garantie a kann, speziell da wann et sech ëm e Verb mat"
                   " Metaphonèse handelt, een oder méi Feeler opweisen!");
   lines.push_back(SecondLine(analysis));
   if (analysis.VerbRecord.Usage == "P") {
     lines.push_back(
-        "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et"
+        "Keng Garantie, datt dëst Verb eng Pronominalform huet; och net auszeschléissen, datt et"
         " mam Dativ konjugéiert misst ginn!");
   }
   return lines;

@@ -43,9 +43,13 @@ MIX_BOX = set(engine_table("MixBox"))
 VOWELS7 = set("iuoaäöü")
 
 # Forms chosen where the dictionary offers more than one, for a base verb and every verb built on
-# it: (base verb, person index) -> form without prefix.
-PREFERRED = {("doen", 0): "dinn", ("doen", 3): "dinn", ("doen", 5): "dinn",
-             ("dinn", 3): "dinn", ("falen", 1): "fäls", ("falen", 2): "fält",
+# it: (base verb, person index) -> form without prefix. The dictionary gives "doen" and its
+# variant "dinn" the same forms and files both "doen" and "dinn" for the first persons and the
+# third person plural; "doen" goes like "soen" (ech doen, mir doen, si doen), its variant keeps
+# "dinn" there.
+PREFERRED = {("doen", 0): "doen", ("doen", 3): "doen", ("doen", 5): "doen",
+             ("dinn", 0): "dinn", ("dinn", 3): "dinn", ("dinn", 5): "dinn",
+             ("falen", 1): "fäls", ("falen", 2): "fält",
              ("kréien", 1): "kriss", ("kréien", 2): "kritt", ("kréien", 4): "kritt",
              ("wëllen", 2): "wëll", ("wäerten", 5): "wäerten", ("geheien", 2): "geheit"}
 # Forms that the dictionary knows but does not generate (checked by analysing them).
@@ -61,7 +65,8 @@ FORCED = {("loossen", 1): "léiss", ("loossen", 2): "léisst", ("wäerten", 0): 
           ("dierfen", 1): "däerfs", ("dierfen", 2): "däerf",
           ("ver-loossen", 1): "léiss", ("ver-loossen", 2): "léisst", ("leeschten", 4): "leescht",
           ("houschten", 4): "houscht", ("ënner-riichten", 4): "riicht",
-          ("lëften", 4): "lëft", ("be-deiten", 4): "deit"}
+          ("lëften", 4): "lëft", ("be-deiten", 4): "deit", ("iwwer-nuechten", 4): "nuecht",
+          ("un-schalten", 4): "schalt", ("aus-schalten", 4): "schalt", ("an-riichten", 4): "riicht"}
 
 
 class Hunspell:

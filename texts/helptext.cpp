@@ -28,7 +28,7 @@ constexpr const char* HelpText[] = {
     "",
     "Konjugatioun:",
     "-------------",
-    "Weist den Indikativ Präsens vun (bal) all lëtzebuergesche Verb un, dat Dir agitt. Méi "
+    "Weist den Indikativ Präsens vun (bal) all lëtzebuergeschem Verb un, dat Dir agitt. Méi "
     "Detailer dozou stinn hei ënnen am Abschnitt \"D'Konjugatioun affichéieren\".",
     "",
     "Zoumaachen:",
@@ -62,7 +62,7 @@ constexpr const char* HelpText[] = {
     "---------------------------",
     "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% reegelméisseg).",
     "",
-    "Mat Ausnam vun der Zuel vun de Froe, kënnen d'Astellungen och wärend dem Exercice "
+    "Mat Ausnam vun der Zuel vun de Froe kënnen d'Astellungen och wärend dem Exercice "
     "geännert ginn.",
     "",
     "Menüspunkt \"Hëllef\".",
@@ -80,6 +80,8 @@ constexpr const char* HelpText[] = {
     "= Exercice maachen =",
     "====================",
     "",
+    // "ët" where today's spelling writes "et", on purpose: the exercise expects the pronoun of an
+    // impersonal verb written so ("ët reent"), and this paragraph teaches it.
     "Mam Knäppchen \"Fro\" gëtt eng Fro generéiert: de Programm weist den Infinitiv an d'Persoun "
     "(an der 3. Persoun singulier och d'Geschlecht) un, an Dir tippt dat konjugéiert Verb an. "
     "Dobäi muss de betounte Pronom (\"pronom tonique\") benotzt ginn, also \"du\" an net "
@@ -92,7 +94,7 @@ constexpr const char* HelpText[] = {
     "d'Äntwert a bréngt d'Zieler vun de richtegen a falschen Äntwerten an déi aktuell "
     "Punktzuel op de leschte Stand.",
     "",
-    "Wann all d'Froen (20, oder esou vill, wéi ënner \"Astellungen\" gewielt goufen) beäntwert "
+    "Wann all d'Froen (20 oder esou vill, wéi ënner \"Astellungen\" gewielt goufen) beäntwert "
     "sinn, fänkt Dir mat \"Neien Exercice\" en neien Exercice un.",
     "",
     "===============================",
@@ -106,7 +108,7 @@ constexpr const char* HelpText[] = {
     "Verb, dat hien net kennt, probéiert hien et just, ouni Garantie, virun allem well sech "
     "d'Metaphonèse an der 2. an 3. Persoun singulier net viraussoe léisst.",
     "",
-    "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse ka, wat hien "
+    "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse kann, wat hien "
     "ausrechent:",
     "",
     "1. Reegelméisseg Verben, d'Reegele vun der lëtzebuergescher Orthographie abegraff "
@@ -115,7 +117,7 @@ constexpr const char* HelpText[] = {
     "erkannt ginn.",
     "",
     "2. En onreegelméissegt Verb, dat de Programm net kennt, gëtt als Präfix plus e bekannt Verb "
-    "ugesinn an nom Muster vun dësem Verb konjugéiert, zum Beispill \"ophunn\" wéi \"hunn\" oder "
+    "ugesinn an nom Muster vun dësem Verb konjugéiert, zum Beispill \"virhunn\" wéi \"hunn\" oder "
     "\"sech ausdinn\" wéi \"dinn\".",
     "",
     "3. Verbe mat Metaphonèse: wann d'Verb hannert dem Präfix bekannt ass, ass d'Form normalerweis "

@@ -69,13 +69,13 @@ std::vector<TEntry> MakeEntries() {
       {TText::WrongDescription, "wrongDescription", "Zuel vun de falschen Äntwerten"},
       {TText::PointsDescription, "pointsDescription", "Punkte bis elo, op 60 oder op 100"},
       {TText::QuestionButtonDescription, "questionButtonDescription",
-       "Eng nei Fro stellen, oder d'Äntwert kontrolléieren"},
+       "Eng nei Fro stellen oder d'Äntwert kontrolléieren"},
       {TText::QuestionsPrompt, "questionsPrompt", "Zuel vun de Froen"},
       {TText::VerbPrompt, "verbPrompt", "Indikativ Präsens vu wellechem Verb"},
       {TText::OkButton, "okButton", "OK"},
       {TText::CancelButton, "cancelButton", "Ofbriechen"},
       {TText::GoOnButton, "goOnButton", "Weidermaachen"},
-      {TText::EndProgramButton, "endProgramButton", "Programm ophalen"},
+      {TText::EndProgramButton, "endProgramButton", "Programm verloossen"},
       {TText::EndOfExercise, "endOfExercise", "Enn vum Exercice..."},
       {TText::NoVerbsToConjugate, "noVerbsToConjugate",
        "Et si keng Verbe gelueden (\"verbes.txt\"), dofir ka keng Konjugatioun gewise ginn."},
@@ -100,7 +100,7 @@ std::vector<TEntry> MakeEntries() {
       {TText::HelpDescription, "helpDescription", Joined({"Hëllef zum Programm ", kProgramName})},
       {TText::HelpTextName, "helpTextName", "Text vun der Hëllef"},
       {TText::HelpTextDescription, "helpTextDescription",
-       "Erklärunge vum Programm, senge Menüspunkten an dem Exercice"},
+       "Erklärunge vum Programm, vu senge Menüspunkten a vum Exercice"},
       {TText::HelpCloseDescription, "helpCloseDescription", "D'Hëllef zoumaachen"},
       {TText::AboutTitle, "aboutTitle", Joined({"Iwwer ", kProgramName, "."})},
       {TText::AboutTitleDescription, "aboutTitleDescription", "Titel vun der Informatioun"},
@@ -131,7 +131,7 @@ std::vector<TNamedText> AllTexts() {
 }
 
 std::string ExerciseOverText() {
-  return "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"" +
+  return "Den Exercice ass eriwwer. En neien Exercice fänkt Dir mat \"" +
          TextOf(TText::NewExerciseItem) + "\" am Menü \"" + TextOf(TText::ExerciseMenu) + "\" un.";
 }
 

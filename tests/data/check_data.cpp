@@ -9,14 +9,20 @@
 // as kept apart on purpose, with its reason, and every German and French word must be known to the
 // German and French spelling dictionaries.
 //
+// With a README, every figure that it gives about the shipped data is checked against the data: the
+// verbs of each kind, the irregular sections, the allow-list, the forms checked.
+//
 // Usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE FRENCH_BASE KEPT_APART
+//                   [README]
 // where each *_BASE is the path of a Hunspell .aff / .dic pair without the extension.
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <hunspell.hxx>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -378,17 +384,51 @@ std::size_t CheckTranslations(const TVerbs& verbs, Hunspell& german, Hunspell& f
   return seen.size();
 }
 
+// A sentence of the README with figures, as a regular expression whose groups are the figures
+// ("(\\d[\\d,]*)", thousands written with commas), and the values the data gives for them.
+struct TReadmeFigures {
+  std::string sentence;
+  std::vector<std::size_t> values;
+};
+
+// Each sentence must stand in the README, line breaks and indentation taken as single blanks, with
+// the values of the data.
+void CheckReadme(const std::string& path, const std::vector<TReadmeFigures>& figures) {
+  std::string text;
+  for (const char c : ReadFile(path)) {
+    const bool blank = c == ' ' || c == '\n' || c == '\r';
+    if (!blank)
+      text += c;
+    else if (!text.empty() && text.back() != ' ')
+      text += ' ';
+  }
+  for (const TReadmeFigures& figure : figures) {
+    std::smatch found;
+    if (!std::regex_search(text, found, std::regex(figure.sentence))) {
+      Fail("README: no sentence matches /" + figure.sentence + "/; say the figures again there");
+      continue;
+    }
+    for (std::size_t i = 0; i < figure.values.size(); ++i) {
+      std::string digits = found.str(i + 1);
+      std::erase(digits, ',');
+      if (digits != std::to_string(figure.values[i]))
+        Fail("README: \"" + found.str(0) + "\" gives " + found.str(i + 1) + " where the data has " +
+             std::to_string(figure.values[i]));
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 8) {
+  if (argc != 8 && argc != 9) {
     std::cerr << "usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE "
-                 "FRENCH_BASE KEPT_APART\n";
+                 "FRENCH_BASE KEPT_APART [README]\n";
     return 2;
   }
   const std::string verbsPath = argv[1], irregularsPath = argv[2], dictBase = argv[3],
                     allowPath = argv[4], germanBase = argv[5], frenchBase = argv[6],
-                    keptApartPath = argv[7];
+                    keptApartPath = argv[7], readmePath = argc == 9 ? argv[8] : "";
   for (const std::string& path : {verbsPath, irregularsPath, allowPath, keptApartPath}) {
     if (!std::filesystem::exists(path)) {
       std::cerr << "FAIL: missing " << path << '\n';
@@ -439,6 +479,8 @@ int main(int argc, char** argv) {
     }
     written[joined].push_back(&record);
   }
+  std::size_t listedTwice = 0;
+  for (const auto& [joined, records] : written) listedTwice += records.size() > 1;
 
   Hunspell german((germanBase + ".aff").c_str(), (germanBase + ".dic").c_str());
   Hunspell french((frenchBase + ".aff").c_str(), (frenchBase + ".dic").c_str());
@@ -512,6 +554,13 @@ int main(int argc, char** argv) {
       ++checked;
       if (dictionary.IsPresentForm(word, lemmas, kDictionaryTags[i])) {
         ++passed;
+        // The first persons and the third person plural are the infinitive wherever the
+        // dictionary takes the infinitive for them as well: it files a few short verbs both ways
+        // ("ech doen" and "ech dinn" for "doen"), and the infinitive is the form learners meet.
+        if ((i == 0 || i == 3 || i == 5) && word != infinitive &&
+            dictionary.IsPresentForm(infinitive, lemmas, kDictionaryTags[i]))
+          Fail(where + ": " + word + " where the dictionary takes the infinitive " + infinitive +
+               " as well");
         if (TAllowance* entry = FindAllowance(allowances, verb.Verb, kPersonNames[i], word)) {
           entry->used = true;
           Fail("allow-list: " + verb.Verb + " " + entry->person + " " + word +
@@ -551,6 +600,48 @@ int main(int argc, char** argv) {
     Fail("allow-list: " + std::to_string(allowances.size()) + " lines for the " +
          std::to_string(checked) + " forms checked, more than " + std::to_string(kAllowedShare) +
          "%");
+
+  if (!readmePath.empty()) {
+    const auto count = [&verbs](auto&& is) {
+      return static_cast<std::size_t>(std::count_if(verbs.begin(), verbs.end(), is));
+    };
+    const auto ofClass = [&count](const char* letter) {
+      return count([letter](const TVerb& verb) { return verb.Conjugation == letter; });
+    };
+    const char* numberWords[] = {"No", "One", "Two", "Three", "Four"};
+    const std::string twice = (listedTwice < std::size(numberWords) ? numberWords[listedTwice]
+                                                                    : std::to_string(listedTwice)) +
+                              (listedTwice == 1 ? std::string(" infinitive stands twice")
+                                                : std::string(" infinitives stand twice"));
+    const std::string n = R"((\d[\d,]*))";
+    CheckReadme(
+        readmePath,
+        {{"`data/verbes.txt` \\(" + n + " verbs: " + n + " regular, " + n +
+              " regular with spelling rules, " + n + " with metaphony, " + n + " irregular; " + n +
+              " of them pronominal, " + n + " of these with a dative reflexive, " + n +
+              " impersonal, " + n + " with a separable and " + n +
+              " with an inseparable prefix\\) and `data/irreguliers.txt` \\(" + n +
+              " irregular base verbs\\)",
+          {verbs.size(), ofClass("R"), ofClass("S"), ofClass("M"), ofClass("I"),
+           count([](const TVerb& verb) { return verb.Usage == "P"; }),
+           count([](const TVerb& verb) { return verb.Usage == "P" && verb.ReflexiveCase == "D"; }),
+           count([](const TVerb& verb) { return IsImpersonal(verb); }),
+           count([](const TVerb& verb) { return verb.PrefixKind == "S"; }),
+           count([](const TVerb& verb) { return verb.PrefixKind == "I"; }),
+           irregulars.SectionCount()}},
+         {twice, {}},
+         {"`tests/data/allowlist.txt`: " + n + " lines, for " + n + " verbs",
+          {allowances.size(), allowedVerbs.size()}},
+         {"more than " + n + "% of the verbs or holds more than " + n +
+              "% of the forms checked \\(" + n + " of " + n + " verbs, " + n + " of " + n +
+              " forms\\)",
+          {kAllowedShare, kAllowedShare, allowedVerbs.size(), verbs.size(), allowances.size(),
+           checked}},
+         {"as the third person plural \\(" + n + " verbs\\)", {tStemPlurals}},
+         {"checked " + n + " verbs and " + n + " irregular sections: 1 problem found",
+          {verbs.size(), irregulars.SectionCount()}},
+         {"with the shipped list of " + n + " verbs", {verbs.size()}}});
+  }
 
   std::cout << verbs.size() << " verbs with " << translationPairs
             << " different pairs of translations, " << irregulars.SectionCount()

@@ -2,14 +2,24 @@
 """How well the conjugation display does on the dictionary's verbs that the list does not hold.
 
 Runs tarvelon-conjugate over every infinitive of dictionary-lb and counts, per explanation
-category, the verbs whose forms all agree with the dictionary. Not part of the test suite: a
-measure for choosing which base verbs to list.
-Usage: measure_unlisted.py CONJUGATE [FAILURES_OUT]   (from the repository root)
+category, the verbs whose forms all agree with the dictionary: a measure for choosing which base
+verbs to list. With --readme, it checks that the README gives the figure it measured (the test
+data.readme_unlisted).
+Usage: measure_unlisted.py CONJUGATE [FAILURES_OUT] [--readme README]   (from the repository root)
 """
+import argparse
 import collections
+import re
 import subprocess
 import sys
 from pathlib import Path
+
+parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+parser.add_argument("conjugate", help="the tarvelon-conjugate program")
+parser.add_argument("failures", nargs="?", default="/dev/null",
+                    help="file for the verbs that get a form wrong, one a line")
+parser.add_argument("--readme", help="README whose figure of the unlisted verbs to check")
+args = parser.parse_args()
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 import make_verbes as m  # noqa: E402  (the dictionary reader and the n-rule)
@@ -17,7 +27,7 @@ import make_verbes as m  # noqa: E402  (the dictionary reader and the n-rule)
 hs = m.Hunspell(m.DICT)
 dic = (m.ROOT / "third_party" / "dictionary-lb" / "index.dic").read_text().splitlines()
 verbs = sorted({l.split("/")[0].split()[0] for l in dic if "po:verb" in l})
-out = subprocess.run([str(m.Path(sys.argv[1]).resolve())], input="\n".join(verbs) + "\n", capture_output=True,
+out = subprocess.run([str(m.Path(args.conjugate).resolve())], input="\n".join(verbs) + "\n", capture_output=True,
                      text=True, cwd=m.ROOT / "data").stdout.splitlines()
 TAGS = m.TAGS
 def lemmas(inf):
@@ -51,6 +61,15 @@ for line in out:
     stats[cat, good == tot] += 1
     if good != tot: fails.append((inf, cat, bad, six))
 tot = sum(stats.values())
-print('unlisted verbs', tot, 'all right', sum(v for (c, g), v in stats.items() if g), dict(stats))
-with open(sys.argv[2] if len(sys.argv) > 2 else '/dev/null', 'w') as f:
+right = sum(v for (c, g), v in stats.items() if g)
+print('unlisted verbs', tot, 'all right', right, dict(stats))
+with open(args.failures, 'w') as f:
     for x in fails: f.write(f'{x[0]}\t{x[1]}\t{",".join(x[2])}\t{" | ".join(x[3])}\n')
+if args.readme:
+    said = f"{right:,} of {tot:,} get all their forms right ({100 * right / tot:.1f}%)"
+    text = " ".join(Path(args.readme).read_text().split())
+    if said not in text:
+        found = re.search(r"[\d,]+ of [\d,]+ get all their forms right \([\d.]+%\)", text)
+        print(f"{args.readme} says \"{found.group(0) if found else 'nothing of it'}\" where the "
+              f"measure gives \"{said}\"")
+        sys.exit(1)

@@ -15,18 +15,18 @@ namespace {
 using enum TVerbCategory;
 
 const std::string kUnknown =
-    " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
+    " ass e Verb, dat den \"Tarvelon\"-Programm net kennt! Seng Konjugatioun, wéi hei "
     "affichéiert, ass ouni Garantie a kann, speziell da wann et sech ëm e Verb mat Metaphonèse "
     "handelt, een oder méi Feeler opweisen!";
 const std::string kIerenLoan =
-    "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl ass. De "
-    "Programm geet dofir dervun aus dass d'Verb eng reegelméisseg Konjugatioun huet.";
+    "D'Endung \"éieren\" suggeréiert, datt d'Verb direkt aus dem Franséischen iwwerholl ass. De "
+    "Programm geet dofir dervun aus, datt d'Verb eng reegelméisseg Konjugatioun huet.";
 const std::string kUnclear =
     "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
     "Metaphonèse ugeet) fonnt an et wéi e reegelméissegt Verb, ënner Berécksiichtegung vun den "
     "Orthographie-Reegelen, konjugéiert.";
 const std::string kPronominal =
-    "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam "
+    "Keng Garantie, datt dëst Verb eng Pronominalform huet; och net auszeschléissen, datt et mam "
     "Dativ konjugéiert misst ginn!";
 
 TVerbAnalysis Listed(std::string text, std::string conjugation, std::string usage = "-") {
@@ -70,8 +70,8 @@ TEST(ExplanationLines, Cases) {
     std::vector<std::string> want;
   };
   const std::string separable =
-      "De Programm geet dervun aus dass \"an\" e trennbare Präfix ass an "
-      "d'Verb 't selwecht wéi \"bidden\" konjugéiert gëtt, also:";
+      "De Programm geet dervun aus, datt \"an\" en trennbare Präfix ass an "
+      "d'Verb d'selwecht wéi \"bidden\" konjugéiert gëtt, also:";
   const Case cases[] = {
       {"listed R, capitalised",
        Listed("spillen", "R"),
@@ -80,7 +80,7 @@ TEST(ExplanationLines, Cases) {
        Listed("wäschen", "S"),
        {"\"Wäschen\" huet e reegelméissegen Indikativ Präsens, huet awer fir eng oder méi "
         "Persounen eng speziell Form, déi op d'Reegele vun der lëtzebuergescher Orthographie "
-        "zeréckzeféiere sinn."}},
+        "zeréckzeféieren ass."}},
       {"listed M, umlaut capitalised",
        Listed("ënnerhalen", "M"),
        {"\"Ënnerhalen\" ass e Verb mat Metaphonèse an der 2. an 3. Persoun "
@@ -126,8 +126,8 @@ TEST(ExplanationLines, Cases) {
       {"inseparable M, pronominal",
        Prefixed("be", "halen", "I", "M", "P"),
        {"\"Behalen\"" + kUnknown,
-        "De Programm geet dervun aus dass \"be\" en net trennbare Präfix ass an "
-        "d'Verb 't selwecht wéi \"halen\" konjugéiert gëtt, also: Verb mat "
+        "De Programm geet dervun aus, datt \"be\" en net trennbare Präfix ass an "
+        "d'Verb d'selwecht wéi \"halen\" konjugéiert gëtt, also: Verb mat "
         "Metaphonèse.",
         kPronominal}},
   };

@@ -30,7 +30,7 @@ TEST(Texts, PutTogetherFromTheNameAndTheCaptions) {
   EXPECT_EQ(TextOf(TText::HelpCaption), "Tarvelon: Programm Hëllef");
   EXPECT_EQ(TextOf(TText::AboutTitle), "Iwwer Tarvelon.");
   EXPECT_EQ(ExerciseOverText(),
-            "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"Neien Exercice\" am Menü "
+            "Den Exercice ass eriwwer. En neien Exercice fänkt Dir mat \"Neien Exercice\" am Menü "
             "\"Exercice\" un.");
   EXPECT_EQ(DrawRefusalText(TDrawRefusal::OnlyIerenVerbs),
             "All d'Verben aus der Lëscht hunn d'Endung \"-éieren\": mat \"-éieren Froen "

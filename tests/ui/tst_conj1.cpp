@@ -28,7 +28,7 @@ using testing_support::Record;
 using enum TVerbCategory;
 
 const QString kUnknown =
-    " ass e Verb, dat de \"Tarvelon\" Programm net kennt! Seng Konjugatioun, wéi hei "
+    " ass e Verb, dat den \"Tarvelon\"-Programm net kennt! Seng Konjugatioun, wéi hei "
     "affichéiert, ass ouni Garantie a kann, speziell da wann et sech ëm e Verb mat Metaphonèse "
     "handelt, een oder méi Feeler opweisen!";
 const QString kUnclear =
@@ -36,7 +36,7 @@ const QString kUnclear =
     "Metaphonèse ugeet) fonnt an et wéi e reegelméissegt Verb, ënner Berécksiichtegung vun den "
     "Orthographie-Reegelen, konjugéiert.";
 const QString kPronominal =
-    "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam "
+    "Keng Garantie, datt dëst Verb eng Pronominalform huet; och net auszeschléissen, datt et mam "
     "Dativ konjugéiert misst ginn!";
 
 // A small list: a regular verb, a pronominal one, one never pronominal, an impersonal one and an
@@ -282,8 +282,8 @@ void TestConj::eachLineIsOneMemoLine() {
   const QStringList lines = memoLines();
   QCOMPARE(lines.size(), 3);
   QCOMPARE(lines.at(0), "\"Ofgoen\"" + kUnknown);
-  QCOMPARE(lines.at(1), QString("De Programm geet dervun aus dass \"of\" e trennbare Präfix "
-                                "ass an d'Verb 't selwecht wéi \"goen\" konjugéiert gëtt, "
+  QCOMPARE(lines.at(1), QString("De Programm geet dervun aus, datt \"of\" en trennbare Präfix "
+                                "ass an d'Verb d'selwecht wéi \"goen\" konjugéiert gëtt, "
                                 "also: onreegelméissegt Verb."));
   QCOMPARE(lines.at(2), kPronominal);
   QCOMPARE(memo()->document()->blockCount(), 3);

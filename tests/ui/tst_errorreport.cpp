@@ -164,7 +164,7 @@ void TestErrorReport::realInputBoxAndErrorReport() {
   questions->trigger();
   QCOMPARE(shown, QStringLiteral("7"));
   QCOMPARE(report, QStringLiteral("\"abc\" is an invalid integer"));
-  QCOMPARE(buttons, (QStringList{"Programm ophalen", "Weidermaachen"}));
+  QCOMPARE(buttons, (QStringList{"Programm verloossen", "Weidermaachen"}));
 
   WhenModal<QInputDialog>(this, [&](QInputDialog* box) {
     shown = box->textValue();

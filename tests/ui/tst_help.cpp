@@ -190,10 +190,10 @@ void TestHelp::helpTextKeepsTheGivenSentences() {
         "reegelméisseg...).",
         "Keng Froe mat Konjugatioun am Pluriel stellen (de Pluriel ass bal ëmmer 100% "
         "reegelméisseg).",
-        "Mat Ausnam vun der Zuel vun de Froe, kënnen d'Astellungen och wärend dem Exercice "
+        "Mat Ausnam vun der Zuel vun de Froe kënnen d'Astellungen och wärend dem Exercice "
         "geännert ginn.",
         "Dëse Programm-Hëllefstext uweisen.",
-        "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse ka, wat "
+        "Hei e puer Detailer, wat de Programm mécht a wéi vill ee sech op dat verloosse kann, wat "
         "hien ausrechent:"}) {
     QVERIFY2(lines.contains(QString::fromUtf8(sentence)), sentence);
   }
@@ -215,7 +215,7 @@ void TestHelp::helpTextKeepsTheGivenSentences() {
                               "\"ët reent\"",
                               "\"dédoublement de la voyelle tonique\"",
                               "\"dessonorisation de la consonne finale\"",
-                              "\"ophunn\"",
+                              "\"virhunn\"",
                               "\"sech ausdinn\"",
                               "\"du behäls\"",
                               "\"joen\"",

@@ -1,6 +1,7 @@
 // Every text that the program shows in Luxembourgish is spelled as today's official spelling has
 // it: each word is checked against the Luxembourgish dictionary (dictionary-lb, through hunspell),
-// and each pair of words against the n-rule. The texts are read from the running windows and
+// each word against the n-rule in both directions, and each relative clause against the noun it
+// follows. The texts are read from the running windows and
 // dialogs wherever the program shows them: captions, menus, labels, fields, tool tips, accessible
 // names and descriptions, what it announces to a screen reader, its information boxes, input
 // boxes and their buttons, the conjugation window's explanations, the help text, the About notice,
@@ -86,8 +87,9 @@ std::vector<Text> DesktopEntryTexts() {
   for (const QString& line : entry.split(QLatin1Char('\n'))) {
     for (const char* key : {"Name=", "GenericName=", "Comment=", "Keywords="}) {
       if (line.startsWith(QLatin1String(key))) {
-        texts.push_back({QStringLiteral("desktop %1").arg(QLatin1String(key)),
-                         line.mid(static_cast<int>(qstrlen(key))).replace(';', ' ')});
+        texts.push_back(
+            {QStringLiteral("desktop %1").arg(QLatin1String(key)),
+             line.mid(static_cast<int>(qstrlen(key))).replace(';', QStringLiteral(", "))});
       }
     }
   }
@@ -112,8 +114,8 @@ std::vector<Text> MetainfoTexts() {
 }
 
 // The sentence of `text` around `word`, so that a long text such as the help is not quoted whole.
-QString Context(const QString& text, const QString& word) {
-  const qsizetype at = text.indexOf(word);
+QString Context(const QString& text, const QString& word, qsizetype at = -1) {
+  if (at < 0) at = text.indexOf(word);
   if (text.size() <= 160 || at < 0) return text;
   return text.mid(std::max<qsizetype>(0, at - 60), 120 + word.size());
 }
@@ -132,16 +134,9 @@ QStringList Words(const QString& text) {
   return words;
 }
 
-// The pairs of words in `text` that stand with only a blank between them. With `quotedToo`
-// false, nothing quoted is paired: a quoted word is a caption or an example, not part of the
-// sentence around it.
-std::vector<std::pair<QString, QString>> Neighbours(QString text, bool quotedToo = false) {
-  static const QRegularExpression quoted(QStringLiteral("\"[^\"]*\"|„[^“]*“"));
-  if (quotedToo) {
-    text.remove(QLatin1Char('"'));
-  } else {
-    text.replace(quoted, QStringLiteral(" | "));
-  }
+// The pairs of words in `text` that stand with only a blank between them, quoted words included.
+std::vector<std::pair<QString, QString>> Neighbours(QString text) {
+  text.remove(QLatin1Char('"'));
   static const QRegularExpression pair(QStringLiteral("(?=(?:^|[\\s(])(\\p{L}+) (\\p{L}+))"));
   std::vector<std::pair<QString, QString>> pairs;
   for (auto match = pair.globalMatch(text); match.hasNext();) {
@@ -149,6 +144,205 @@ std::vector<std::pair<QString, QString>> Neighbours(QString text, bool quotedToo
     pairs.emplace_back(found.captured(1), found.captured(2));
   }
   return pairs;
+}
+
+// The dictionary: whether it knows a word, and what it knows of it (hunspell's morphological
+// analyses, such as " st:kënnen po:verb is:ip is:1ps is:eifeler" for "ka").
+class Dictionary {
+ public:
+  Dictionary() : hunspell_(TARVELON_DICTIONARY ".aff", TARVELON_DICTIONARY ".dic") {}
+  bool spelt(const QString& word) { return hunspell_.spell(word.toStdString()); }
+  QStringList analyses(const QString& word) {
+    QStringList result;
+    for (const std::string& analysis : hunspell_.analyze(word.toStdString()))
+      result.append(QString::fromStdString(analysis));
+    return result;
+  }
+
+ private:
+  Hunspell hunspell_;
+};
+
+// A word of a text: letters, with an apostrophe or a hyphen between two of them ("d'Verb",
+// "Programm-Menü"), where it stands, and whether it stands inside quotation marks.
+struct Token {
+  QString word;
+  qsizetype begin;
+  qsizetype end;  // just after its last letter
+  bool quoted;
+};
+
+std::vector<Token> Tokens(const QString& text) {
+  const auto joins = [&text](qsizetype at) {
+    return (text.at(at) == u'\'' || text.at(at) == u'’' || text.at(at) == u'-') &&
+           at + 1 < text.size() && text.at(at + 1).isLetter();
+  };
+  std::vector<Token> tokens;
+  bool quoted = false;
+  for (qsizetype at = 0; at < text.size();) {
+    const QChar c = text.at(at);
+    if (!c.isLetter()) {
+      if (c == u'"') quoted = !quoted;
+      if (c == u'„') quoted = true;
+      if (c == u'“') quoted = false;
+      ++at;
+      continue;
+    }
+    qsizetype end = at + 1;
+    while (end < text.size() && (text.at(end).isLetter() || joins(end))) ++end;
+    // An ending cited with its hyphen ("-éieren Froen") stands for itself, as a quoted word does.
+    const bool cited =
+        at > 0 && text.at(at - 1) == u'-' && (at == 1 || !text.at(at - 2).isLetter());
+    tokens.push_back({text.mid(at, end - at), at, end, quoted || cited});
+    at = end;
+  }
+  return tokens;
+}
+
+// The part of a joined word that meets the next word: "Verbe" of "d'Verbe", "Text" of
+// "Programm-Text".
+QString LastPart(const QString& word) {
+  const qsizetype cut =
+      std::max({word.lastIndexOf(u'-'), word.lastIndexOf(u'\''), word.lastIndexOf(u'’')});
+  return word.mid(cut + 1);
+}
+
+// A fault of a text: what is wrong, and where it begins.
+struct Fault {
+  qsizetype at;
+  QString what;
+};
+
+// Words that stand without an n of their own, although the dictionary also knows them as words
+// that lost theirs, each with what it is.
+const std::map<QString, const char*> kWithoutN = {
+    {"si", "the pronoun (she, they: \"si äntweren\"), not \"sinn\" shortened"},
+};
+
+// Whether `word` is one that has lost its final n to the n-rule: the dictionary files it so
+// ("ka" for "kann", "Froe" for "Froen", "de" for "den", "hie" for "hien"), or it is the
+// indefinite article "e", which the dictionary files as a word of its own although it is always
+// "en" shortened ("e Verb", "en Exercice").
+bool LostItsN(const QString& word, Dictionary& dictionary) {
+  if (word == u"e" || word == u"E") return true;
+  if (kWithoutN.contains(word.toLower())) return false;
+  const QStringList analyses = dictionary.analyses(word);
+  return std::any_of(analyses.begin(), analyses.end(), [](const QString& analysis) {
+    return analysis.split(u' ').contains(QStringLiteral("is:eifeler"));
+  });
+}
+
+// The n-rule (Eifeler Regel) in both directions. A final n is dropped before a word that begins
+// with one of the NRuleConsonants, a capital as well as a small letter ("de Programm"); it stays
+// before a vowel, d, h, n, t and z, before a sign (a comma, a full stop, a bracket, a quotation
+// mark: "den \"Tarvelon\"-Programm", "vun (bal)") and at the end of the text. So a word ending in
+// n before one of the NRuleConsonants is wrong, and so is a word that lost its n anywhere else.
+// A noun keeps the n of its stem ("Versioun vum"), and loses only that of an ending "-en"
+// ("Punkte bis elo"). Before a number the rule follows the number as it is spoken, which the text
+// does not show: such a word is not judged. Nor is a quoted word, a caption or an example that
+// stands for itself.
+std::vector<Fault> NRuleFaults(const QString& text, Dictionary& dictionary) {
+  std::vector<Fault> faults;
+  for (const Token& token : Tokens(text)) {
+    if (token.quoted) continue;
+    const QString word = LastPart(token.word);
+    qsizetype at = token.end;
+    while (at < text.size() && text.at(at) == u' ') ++at;
+    if (at < text.size() && text.at(at).isDigit()) continue;
+    const bool beforeWord = at > token.end && at < text.size() && text.at(at).isLetter();
+    const QString next = beforeWord ? QString(text.at(at)).toLower() : QString();
+    const QString following = at < text.size() ? text.mid(at, 12) : QStringLiteral("the end");
+    if (beforeWord && IsNRuleConsonant(next.toStdString())) {
+      if (word.front().isUpper() && !word.endsWith(QStringLiteral("en"))) continue;
+      if (ApplyNRule(word.toStdString(), next.toStdString()) != word.toStdString()) {
+        faults.push_back({token.begin, QStringLiteral("\"%1\" keeps the n that the n-rule drops "
+                                                      "before \"%2\"")
+                                           .arg(token.word, following)});
+      }
+    } else if (LostItsN(word, dictionary)) {
+      faults.push_back({token.begin, QStringLiteral("\"%1\" has lost the n that the n-rule keeps "
+                                                    "before \"%2\"")
+                                         .arg(token.word, following)});
+    }
+  }
+  return faults;
+}
+
+// Words that may open a prepositional phrase, whose noun is then not a subject.
+const QStringList kPrepositions = {
+    "a",      "am",      "amplaz", "an",     "aus",  "bei",   "beim",  "bis", "duerch", "fir",
+    "géint",  "hannert", "iwwer",  "iwwert", "mam",  "mat",   "no",    "nom", "op",     "ouni",
+    "u",      "um",      "un",     "vir",    "viru", "virum", "virun", "vu",  "vum",    "vun",
+    "wärend", "wéinst",  "zanter", "zu",     "zum",  "ënner", "ënnert"};
+// Words that may be the subject of a clause, or open it: personal pronouns and articles.
+const QStringList kSubjects = {"ech", "du",   "hien", "hie",  "si",  "hatt", "et",    "ët",
+                               "mir", "mer",  "dir",  "der",  "Dir", "een",  "ee",    "se",
+                               "de",  "den",  "déi",  "dat",  "dee", "deen", "e",     "en",
+                               "eng", "keen", "kee",  "keng", "dës", "dëse", "dësen", "dëst"};
+
+// The number of a noun and the numbers a finite verb can agree with, as the dictionary gives
+// them.
+enum class Number { Singular, Plural, Either };
+
+Number NounNumber(const QString& noun, Dictionary& dictionary) {
+  bool singular = false, plural = false;
+  for (const QString& analysis : dictionary.analyses(noun)) {
+    const QStringList tags = analysis.split(u' ');
+    if (!tags.contains(QStringLiteral("po:noun"))) continue;
+    (tags.contains(QStringLiteral("is:plural")) ? plural : singular) = true;
+  }
+  if (singular == plural) return Number::Either;
+  return singular ? Number::Singular : Number::Plural;
+}
+
+Number VerbNumber(const QString& verb, Dictionary& dictionary) {
+  bool singular = false, plural = false;
+  for (const QString& analysis : dictionary.analyses(verb)) {
+    const QStringList tags = analysis.split(u' ');
+    if (!tags.contains(QStringLiteral("is:ip"))) continue;
+    singular = singular || tags.contains(QStringLiteral("is:3ps"));
+    plural = plural || tags.contains(QStringLiteral("is:3pp"));
+  }
+  if (singular == plural) return Number::Either;
+  return singular ? Number::Singular : Number::Plural;
+}
+
+// A relative clause whose subject is its relative pronoun agrees with the noun before it: "eng
+// speziell Form, déi ... zeréckzeféieren ass", "Präfixen, déi net erkannt ginn". The pronoun is
+// taken for the subject when nothing else in the clause can be one: no personal pronoun and no
+// article but in a prepositional phrase ("Verben, déi de Programm net kennt" is not judged). The
+// verb stands last in the clause, before a sign.
+std::vector<Fault> AgreementFaults(const QString& text, Dictionary& dictionary) {
+  std::vector<Fault> faults;
+  const std::vector<Token> tokens = Tokens(text);
+  const auto between = [&](std::size_t i) {
+    return text.mid(tokens[i - 1].end, tokens[i].begin - tokens[i - 1].end);
+  };
+  for (std::size_t i = 1; i + 1 < tokens.size(); ++i) {
+    const QString pronoun = tokens[i].word;
+    if (pronoun != u"déi" && pronoun != u"dat" && pronoun != u"deen") continue;
+    if (between(i) != QStringLiteral(", ")) continue;
+    if (!between(i + 1).trimmed().isEmpty()) continue;
+    std::size_t last = i + 1;
+    while (last + 1 < tokens.size() && between(last + 1).trimmed().isEmpty()) ++last;
+    const qsizetype after = tokens[last].end;
+    if (after < text.size() && !QStringLiteral(",.;:!?)").contains(text.at(after))) continue;
+    bool otherSubject = false;
+    for (std::size_t j = i + 1; j < last; ++j) {
+      const QString word = tokens[j].word;
+      const bool subject = kSubjects.contains(word) || word.startsWith(QStringLiteral("d'"));
+      if (subject && !kPrepositions.contains(tokens[j - 1].word.toLower())) otherSubject = true;
+    }
+    if (otherSubject) continue;
+    const Number noun = NounNumber(LastPart(tokens[i - 1].word), dictionary);
+    const Number verb = VerbNumber(tokens[last].word, dictionary);
+    if (noun != Number::Either && verb != Number::Either && noun != verb) {
+      faults.push_back({tokens[i - 1].begin,
+                        QStringLiteral("\"%1\" and \"%3\" do not agree in \"%1, %2 ... %3\"")
+                            .arg(tokens[i - 1].word, pronoun, tokens[last].word)});
+    }
+  }
+  return faults;
 }
 
 // A widget's own texts: its caption or contents as shown, its tool tip, and the accessible name
@@ -244,8 +438,72 @@ class TestSpelling : public ProgramTest {
   Q_OBJECT
 
  private slots:
+  void theRulesSeeTheirFaults();
   void ourLuxembourgishIsSpeltRight();
 };
+
+// The n-rule in both directions and the agreement of a relative clause, on texts with and
+// without the faults they are there to find: each row gives the faults expected, by the start of
+// their description.
+void TestSpelling::theRulesSeeTheirFaults() {
+  struct Case {
+    const char* text;
+    QStringList faults;
+  };
+  const Case cases[] = {
+      // An n kept where it must drop, before a small or a capital letter.
+      {"Dat ass e Verb mat engem trennbare Präfix.", {}},
+      {"Dat ass en Verb.", {"\"en\" keeps"}},
+      {"Dat ass en Programm.", {"\"en\" keeps"}},
+      {"Mat Ausnam vun der Zuel vun de Froen kënnen d'Astellungen änneren.", {"\"Froen\" keeps"}},
+      // The n of a noun's stem stays ("Versioun vum"); an ending's goes ("Punkte bis elo").
+      {"D'Versioun vum Dezember, d'Punkte bis elo.", {}},
+      {"D'Punkten bis elo.", {"\"D'Punkten\" keeps"}},
+      // An n dropped where it must stay: before a vowel, d, h, n, t or z, a sign, the end.
+      {"Dat ass en trennbare Präfix.", {}},
+      {"Dat ass e trennbare Präfix.", {"\"e\" has lost"}},
+      {"Hie kënnt an hien ass do.", {}},
+      {"Hie ass do.", {"\"Hie\" has lost"}},
+      {"wéi vill ee sech op dat verloosse kann, wat hien ausrechent", {}},
+      {"wéi vill ee sech op dat verloosse ka, wat hien ausrechent", {"\"ka\" has lost"}},
+      {"Mat Ausnam vun der Zuel vun de Froe kënnen d'Astellungen änneren.", {}},
+      {"Mat Ausnam vun der Zuel vun de Froe, kënnen d'Astellungen änneren.", {"\"Froe\" has lost"}},
+      {"Weist den Indikativ vun (bal) all Verb.", {}},
+      {"Weist den Indikativ vu (bal) all Verb.", {"\"vu\" has lost"}},
+      {"Dat ass wouer, wann een et kann", {}},
+      {"Dat ass wouer, wann een et ka", {"\"ka\" has lost"}},
+      // A quotation mark is a sign: the n stays before it. The quoted word is not judged.
+      {"Dat ass e Verb, dat den \"Tarvelon\"-Programm net kennt.", {}},
+      {"Dat ass e Verb, dat de \"Tarvelon\"-Programm net kennt.", {"\"de\" has lost"}},
+      {"Et heescht \"hie kënnt\" an net \"hie ass\".", {}},
+      // Neither a cited ending nor a word before a number, which is read aloud as the text does
+      // not show; and "si" is a pronoun of its own, not "sinn" shortened.
+      {"-éieren Froen ewechloossen", {}},
+      {"Punkte vu 60 oder vun 100", {}},
+      {"Mir froen, a si äntweren.", {}},
+      // A relative clause whose subject is its pronoun agrees with the noun before it.
+      {"eng speziell Form, déi op d'Reegele vun der Orthographie zeréckzeféieren ass.", {}},
+      {"eng speziell Form, déi op d'Reegele vun der Orthographie zeréckzeféiere sinn.",
+       {"\"Form\" and \"sinn\" do not agree"}},
+      {"Feeler komme vun trennbare Präfixen, déi net erkannt ginn.", {}},
+      {"Feeler komme vun trennbare Präfixen, déi net erkannt gëtt.",
+       {"\"Präfixen\" and \"gëtt\" do not agree"}},
+      // Another subject in the clause: the pronoun is its object.
+      {"Verben, déi de Programm net kennt, kréien den Akkusativ.", {}},
+  };
+  Dictionary dictionary;
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    std::vector<Fault> faults = NRuleFaults(text, dictionary);
+    for (const Fault& fault : AgreementFaults(text, dictionary)) faults.push_back(fault);
+    QStringList found;
+    for (const Fault& fault : faults) found.append(fault.what);
+    QVERIFY2(found.size() == c.faults.size(),
+             qPrintable(QStringLiteral("%1: %2").arg(text, found.join(QStringLiteral("; ")))));
+    for (qsizetype i = 0; i < found.size(); ++i)
+      QVERIFY2(found.at(i).startsWith(c.faults.at(i)), qPrintable(text + ": " + found.at(i)));
+  }
+}
 
 void TestSpelling::ourLuxembourgishIsSpeltRight() {
   std::vector<Text> texts;
@@ -374,23 +632,21 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
   for (const Text& text : DesktopEntryTexts()) texts.push_back(text);
   for (const Text& text : MetainfoTexts()) texts.push_back(text);
 
-  Hunspell dictionary(TARVELON_DICTIONARY ".aff", TARVELON_DICTIONARY ".dic");
-  const auto spelt = [&dictionary](const QString& word) {
-    return dictionary.spell(word.toStdString());
-  };
+  Dictionary dictionary;
   QStringList misspelt;
   for (const Text& text : texts) {
     // A word that has lost its final n to the n-rule before the word that follows it.
     QStringList nRuleForms;
-    for (const auto& [word, next] : Neighbours(text.text, true)) {
+    for (const auto& [word, next] : Neighbours(text.text)) {
       const std::string full = word.toStdString() + "n";
-      if (ApplyNRule(full, next.toStdString()) == word.toStdString() && spelt(word + "n"))
+      if (ApplyNRule(full, next.toStdString()) == word.toStdString() &&
+          dictionary.spelt(word + "n"))
         nRuleForms.append(word);
     }
     const auto right = [&](const QString& word) {
       // A letter alone, such as the one an accent button types, is no word to spell.
       return word.size() == 1 || kAccepted.contains(word) || nRuleForms.contains(word) ||
-             spelt(word);
+             dictionary.spelt(word);
     };
     for (const QString& word : Words(text.text)) {
       // A word joined with a hyphen is right when each of its parts is.
@@ -400,20 +656,16 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
             QStringLiteral("%1: \"%2\" in \"%3\"").arg(text.where, word, Context(text.text, word)));
       }
     }
-  }
-  // The n-rule: a final "n" goes before a word that begins with most consonants. A noun loses
-  // only the n of its ending "-en" ("Punkte bis elo"), not one of its stem ("Versioun vum").
-  for (const Text& text : texts) {
-    for (const auto& [word, next] : Neighbours(text.text)) {
-      if (word.front().isUpper() && !word.endsWith(QStringLiteral("en"))) continue;
-      if (ApplyNRule(word.toStdString(), next.toStdString()) != word.toStdString()) {
-        misspelt.append(QStringLiteral("%1: \"%2 %3\" breaks the n-rule in \"%4\"")
-                            .arg(text.where, word, next, Context(text.text, word)));
-      }
+    std::vector<Fault> faults = NRuleFaults(text.text, dictionary);
+    for (const Fault& fault : AgreementFaults(text.text, dictionary)) faults.push_back(fault);
+    for (const Fault& fault : faults) {
+      misspelt.append(QStringLiteral("%1: %2 in \"%3\"")
+                          .arg(text.where, fault.what, Context(text.text, {}, fault.at)));
     }
   }
   misspelt.removeDuplicates();
-  QVERIFY2(misspelt.isEmpty(), qPrintable(misspelt.join(QLatin1Char('\n'))));
+  for (const QString& fault : misspelt) qWarning("%s", qPrintable(fault));
+  QVERIFY2(misspelt.isEmpty(), "the texts above are not as the dictionary and the rules want them");
 
   // Every list entry is still needed: a word that the texts no longer use, or that the
   // dictionary now knows, leaves the list.
@@ -423,7 +675,8 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
   }
   for (const auto& [word, reason] : kAccepted) {
     QVERIFY2(used.contains(word), qPrintable(QStringLiteral("%1 is no longer shown").arg(word)));
-    QVERIFY2(!spelt(word), qPrintable(QStringLiteral("the dictionary knows %1").arg(word)));
+    QVERIFY2(!dictionary.spelt(word),
+             qPrintable(QStringLiteral("the dictionary knows %1").arg(word)));
   }
 }
 
