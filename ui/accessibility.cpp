@@ -181,6 +181,8 @@ void HandOver(QWidget* announcer, const QString& text) {
 }
 #else
 void HandOver(QWidget* announcer, const QString&) {
+  // Hidden first: showing a shown widget tells nobody, and the same text said twice in a row
+  // (the letter of an accent key) would be said once.
   announcer->hide();
   announcer->show();
 }
@@ -202,5 +204,4 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
 void TAnnouncer::Announce(const QString& text) {
   setAccessibleName(text);
   HandOver(this, text);
-  emit announced(text);
 }

@@ -34,8 +34,4 @@ class TAnnouncer : public QWidget {
 
   // Hands `text` to the screen reader, even when it is the same as the last one.
   void Announce(const QString& text);
-
- signals:
-  // Each text as it is handed over.
-  void announced(const QString& text);
 };

@@ -1,6 +1,6 @@
 // What the conjugation window and the help window share: a dialog of its own beside the main
-// window, of fixed size kept on the screen, closed by "Zoumaachen" in its bottom right corner,
-// whose framed components have their frames drawn by the window.
+// window, of fixed size kept on the screen, closed by "Zoumaachen" in its bottom right corner or by
+// Escape, whose framed components have their frames drawn by the window.
 #pragma once
 
 #include <QList>
@@ -47,6 +47,8 @@ class TSecondaryWindow : public QWidget {
   // the window's: on a screen smaller than the design, the components that can give up room do.
   QRect resized(const QRect& place, Qt::Orientations orientations) const;
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
