@@ -61,6 +61,7 @@ TStartup::~TStartup() {
 }
 
 int RunProgram(int& argc, char** argv, const std::function<void(TfVerbes&)>& shown) {
+  KeepGtkAccessibilityOff();
   TApplication app(argc, argv);
   // The installed menu entry and icon; desktops use them to link the window to its entry.
   QGuiApplication::setDesktopFileName("lu.tarvelon.Tarvelon");
