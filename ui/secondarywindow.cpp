@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -26,6 +28,10 @@ TSecondaryWindow::TSecondaryWindow(const TSecondaryDesign& design, QWidget* pare
   btClose = CreateCloseButton(this, design.closePlace, design.closeDescription);
   connect(btClose, &QPushButton::clicked, this, &TSecondaryWindow::btCloseClick);
   btClose->installEventFilter(this);
+}
+
+void TSecondaryWindow::SetMainWindow(QWidget* mainWindow) {
+  mainWindow_ = mainWindow;
 }
 
 void TSecondaryWindow::btCloseClick() {
@@ -92,4 +98,21 @@ void TSecondaryWindow::paintEvent(QPaintEvent* event) {
 void TSecondaryWindow::showEvent(QShowEvent* event) {
   layOut();
   QWidget::showEvent(event);
+}
+
+void TSecondaryWindow::hideEvent(QHideEvent* event) {
+  // The keyboard goes back to the main window, as a window manager would give it back; without
+  // one it would stay nowhere, and a screen reader would say nothing after Escape or
+  // "Zoumaachen".
+  if (QGuiApplication::focusWindow() == windowHandle() && !event->spontaneous()) {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!isVisible() && mainWindow_ != nullptr && mainWindow_->isVisible()) {
+            mainWindow_->activateWindow();
+          }
+        },
+        Qt::QueuedConnection);
+  }
+  QWidget::hideEvent(event);
 }

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,8 @@ class TSecondaryWindow : public QWidget {
  public:
   // Closing it only hides it.
   void btCloseClick();
+  // The window that takes the keyboard back when this one closes.
+  void SetMainWindow(QWidget* mainWindow);
 
  protected:
   // Created hidden, with its close button; the derived window builds its own components, then
@@ -52,6 +55,7 @@ class TSecondaryWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
   QPushButton* btClose = nullptr;
 
@@ -64,4 +68,5 @@ class TSecondaryWindow : public QWidget {
   QSize designSize_;
   QPoint closeMargins_;  // from the button's bottom right corner to the window's
   QList<TFramed> framed_;
+  QPointer<QWidget> mainWindow_;
 };

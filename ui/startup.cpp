@@ -47,6 +47,8 @@ TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clo
   help_ = std::make_unique<TfHelp>();
   fHelp = help_.get();
   verbes_->SetSecondaryWindows(*conj_, *help_);
+  conj_->SetMainWindow(verbes_.get());
+  help_->SetMainWindow(verbes_.get());
 }
 
 TStartup::~TStartup() {

@@ -249,6 +249,8 @@ void TestKeyboard::secondaryWindowsCloseOnEscape() {
   QVERIFY(dialog->isVisible());
   QTest::keyClick(component, Qt::Key_Escape);
   QVERIFY(!dialog->isVisible());
+  // The keyboard is back in the main window.
+  QTRY_COMPARE(QGuiApplication::focusWindow(), program().main().windowHandle());
   // Hidden as "Zoumaachen" hides it: the menu shows it again.
   if (dialog == fConj) {
     program().dialogs.answer(QStringLiteral("spillen"));
