@@ -68,10 +68,12 @@ class TFocusStyle final : public QProxyStyle {
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    // A tool button that rises only under the mouse shows the window inside the ring.
+    // A tool button that rises only under the mouse shows the window inside the ring until then.
     if (control == CC_ToolButton && KeyboardFocus(option->state)) {
+      const bool flat = (option->state & State_AutoRaise) && !(option->state & State_MouseOver);
       DrawFocusRing(*painter, option->palette, option->rect,
-                    ButtonFaceColours(option->palette) << option->palette.color(QPalette::Window));
+                    flat ? QList<QColor>{option->palette.color(QPalette::Window)}
+                         : ButtonFaceColours(option->palette));
     }
   }
 
