@@ -149,6 +149,13 @@ QAccessibleInterface* ProgramAccessibleFactory(const QString&, QObject* object) 
 
 }  // namespace
 
+void KeepGtkAccessibilityOff() {
+  // Qt 6.4 to 6.8: the GTK 3 platform theme initialises GTK, whose accessibility bridge then
+  // registers the process on the accessibility bus as a second application of the same name,
+  // without windows. GTK leaves its bridge out when this variable is 1.
+  qputenv("NO_AT_BRIDGE", "1");
+}
+
 // Qt asks the factories installed last first, so this one is asked before Qt's own.
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {
@@ -181,6 +188,8 @@ void HandOver(QWidget* announcer, const QString& text) {
 }
 #else
 void HandOver(QWidget* announcer, const QString&) {
+  // Hidden first: showing a shown widget tells nobody, and the same text said twice in a row
+  // (the letter of an accent key) would be said once.
   announcer->hide();
   announcer->show();
 }
@@ -202,5 +211,4 @@ TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
 void TAnnouncer::Announce(const QString& text) {
   setAccessibleName(text);
   HandOver(this, text);
-  emit announced(text);
 }

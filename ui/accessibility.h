@@ -9,6 +9,11 @@
 
 class QMenu;
 
+// Keeps the program one application to a screen reader: GTK, which a GTK platform theme loads
+// into the program for its colours and dialogs, would add its own, empty one beside it. Call it
+// before the application object is created, which loads the theme.
+void KeepGtkAccessibilityOff();
+
 // Makes Qt ask the program first for the accessible interface of an object: every line field
 // then gets one that answers a screen reader at every offset of its text (see linefield.h).
 // Call it before the first window is built, so that no field keeps Qt's own interface.
@@ -34,8 +39,4 @@ class TAnnouncer : public QWidget {
 
   // Hands `text` to the screen reader, even when it is the same as the last one.
   void Announce(const QString& text);
-
- signals:
-  // Each text as it is handed over.
-  void announced(const QString& text);
 };

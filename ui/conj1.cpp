@@ -182,23 +182,34 @@ void TfConj::fitTexts() {
 }
 
 void TfConj::startAtFirstForm() {
+  resumeAt_ = sgConj->model()->index(0, 0);
+  if (sgConj->hasFocus()) setCurrentCell(resumeAt_);
+}
+
+void TfConj::setCurrentCell(const QModelIndex& index) {
   // Quietly: the grid reports every change of its current cell as a move of the focus, also while
   // it does not have the focus, and a screen reader would follow it into a hidden window.
   // Qt 6.4 to 6.8.
   const QSignalBlocker quiet(sgConj->selectionModel());
-  sgConj->selectionModel()->setCurrentIndex(sgConj->model()->index(0, 0),
-                                            QItemSelectionModel::NoUpdate);
+  sgConj->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
   sgConj->viewport()->update();
 }
 
 bool TfConj::eventFilter(QObject* watched, QEvent* event) {
   if (watched == sgConj && event->type() == QEvent::FocusIn) {
+    // The grid has a current cell only while it has the focus: Qt reports its current cell as
+    // focused whether the grid has the focus or not (Qt 6.4 to 6.8), and a screen reader would
+    // find two components focused at once. The cell left is taken up again.
+    setCurrentCell(resumeAt_);
     // The grid reports its own focus after the focus of its current cell, so a screen reader
     // would stop at "table"; the cell is reported again once the grid's report is out.
     // Qt 6.4 to 6.8.
     QMetaObject::invokeMethod(this, &TfConj::reportCurrentCell, Qt::QueuedConnection);
+  } else if (watched == sgConj && event->type() == QEvent::FocusOut) {
+    if (sgConj->currentIndex().isValid()) resumeAt_ = sgConj->currentIndex();
+    setCurrentCell(QModelIndex());
   }
-  return QWidget::eventFilter(watched, event);
+  return TSecondaryWindow::eventFilter(watched, event);
 }
 
 void TfConj::reportCurrentCell() {

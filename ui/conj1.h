@@ -1,6 +1,7 @@
 // The conjugation window: the six present forms of one verb and how they were made.
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
@@ -44,7 +45,10 @@ class TfConj : public TSecondaryWindow {
   int formRoom(int column) const;
   // The title and the six forms at the sizes that fit their widths now.
   void fitTexts();
+  // The grid takes up its first form when it next gets the focus.
   void startAtFirstForm();
+  // Makes `index` (none: an invalid one) the grid's current cell without telling anyone.
+  void setCurrentCell(const QModelIndex& index);
   void reportCurrentCell();
   // Tells a screen reader that the forms in the grid have new texts.
   void reportFormsChanged();
@@ -53,4 +57,6 @@ class TfConj : public TSecondaryWindow {
   QLabel* stTitle = nullptr;
   QTableWidget* sgConj = nullptr;
   QPlainTextEdit* edVerbDetails = nullptr;
+  // The cell the grid's current cell is while it has the focus.
+  QPersistentModelIndex resumeAt_;
 };

@@ -45,13 +45,15 @@ class TFocusStyle final : public QProxyStyle {
       // A button has its ring along its edge (drawControl).
       if ((option->state & State_KeyboardFocusChange) &&
           qobject_cast<const QAbstractButton*>(widget) == nullptr) {
-        DrawFocusRing(*painter, option->palette, option->rect);
+        DrawFocusRing(*painter, option->palette, option->rect,
+                      ButtonFaceColours(option->palette) << option->palette.color(QPalette::Base));
       }
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element == PE_FrameLineEdit && (option->state & State_HasFocus)) {
-      DrawFocusRing(*painter, option->palette, option->rect);
+      DrawFocusRing(*painter, option->palette, option->rect,
+                    {option->palette.color(QPalette::Base)});
     }
   }
 
@@ -60,14 +62,18 @@ class TFocusStyle final : public QProxyStyle {
                    const QWidget* widget) const override {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && KeyboardFocus(option->state)) {
-      DrawFocusRing(*painter, option->palette, option->rect);
+      DrawFocusRing(*painter, option->palette, option->rect, ButtonFaceColours(option->palette));
     }
   }
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // A tool button that rises only under the mouse shows the window inside the ring until then.
     if (control == CC_ToolButton && KeyboardFocus(option->state)) {
-      DrawFocusRing(*painter, option->palette, option->rect);
+      const bool flat = (option->state & State_AutoRaise) && !(option->state & State_MouseOver);
+      DrawFocusRing(*painter, option->palette, option->rect,
+                    flat ? QList<QColor>{option->palette.color(QPalette::Window)}
+                         : ButtonFaceColours(option->palette));
     }
   }
 
@@ -91,30 +97,57 @@ double ContrastRatio(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor FocusColour(const QPalette& palette, std::initializer_list<QColor> around) {
-  auto leastContrast = [&](const QColor& colour) {
-    double least = 21;
-    for (const QColor& next : around) least = std::min(least, ContrastRatio(colour, next));
-    return least;
-  };
+namespace {
+
+double LeastContrast(const QColor& colour, const QList<QColor>& around) {
+  double least = 21;
+  for (const QColor& next : around) least = std::min(least, ContrastRatio(colour, next));
+  return least;
+}
+
+}  // namespace
+
+QColor FocusColour(const QPalette& palette, const QList<QColor>& around) {
   const QColor candidates[] = {palette.color(QPalette::Highlight),
                                palette.color(QPalette::WindowText), palette.color(QPalette::Text),
                                QColor(Qt::black), QColor(Qt::white)};
   QColor best = candidates[0];
   for (const QColor& candidate : candidates) {
-    if (leastContrast(candidate) >= 3) return candidate;
-    if (leastContrast(candidate) > leastContrast(best)) best = candidate;
+    if (LeastContrast(candidate, around) >= 3) return candidate;
+    if (LeastContrast(candidate, around) > LeastContrast(best, around)) best = candidate;
   }
   return best;
 }
 
-void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRect& place) {
-  // The outer line borders on the window, the inner one on the component's own background; where
-  // no colour stands out from both (light views on a dark window), each line has its own.
+QList<QColor> ButtonFaceColours(const QPalette& palette) {
+  // The style (Fusion, Qt 6.4 to 6.8) shades a face a few percent darker towards its bottom; it
+  // lifts a dark face by up to a fifth and draws a line of white at an eighth of full strength
+  // along its top. Against the palette's colour alone, Qt's blue highlight keeps 3:1 to a dark
+  // desktop's buttons, but only 2.6:1 to their faces and 2:1 to the headers' top line.
+  const QColor button = palette.color(QPalette::Button);
+  const QColor lifted = button.lighter(130);
+  auto towardsWhite = [](double channel) { return channel + (1 - channel) / 8; };
+  const QColor topLine = QColor::fromRgbF(static_cast<float>(towardsWhite(lifted.redF())),
+                                          static_cast<float>(towardsWhite(lifted.greenF())),
+                                          static_cast<float>(towardsWhite(lifted.blueF())));
+  return {button, button.darker(110), topLine};
+}
+
+void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRect& place,
+                   const QList<QColor>& inside) {
+  // The outer line borders on the window, the inner one on the component's face; where no colour
+  // stands out from both (light views on a dark window, a dark desktop's lifted buttons), each
+  // line has its own.
   const QColor outer =
       FocusColour(palette, {palette.color(QPalette::Window), palette.color(QPalette::Button)});
-  const QColor inner =
-      FocusColour(palette, {palette.color(QPalette::Base), palette.color(QPalette::Button)});
+  QColor inner = FocusColour(palette, inside);
+  // A face of light and dark parts (a light view under dark headers) has no such colour: the
+  // inner line then takes black or white, whichever stands further from the outer line, and the
+  // ring shows as a light and a dark line on whatever lies next to it.
+  if (LeastContrast(inner, inside) < 3) {
+    const QColor black(Qt::black), white(Qt::white);
+    inner = ContrastRatio(outer, black) >= ContrastRatio(outer, white) ? black : white;
+  }
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   const QRect lines[] = {place, place.adjusted(1, 1, -1, -1)};
@@ -195,7 +228,17 @@ void PlaceFramed(QFrame* component, const QRect& place) {
 }
 
 void DrawFrame(QPainter& painter, const QFrame* component, const QRect& place) {
-  painter.fillRect(place.adjusted(1, 1, -1, -1), component->palette().brush(QPalette::Base));
+  const QPalette& palette = component->palette();
+  painter.fillRect(place.adjusted(1, 1, -1, -1), palette.brush(QPalette::Base));
+  // The ring takes the frame's line and the pixel outside it: at scale 1 the component covers
+  // the pixel inside. Inside, a view shows its base, and its headers and scroll bars as button
+  // faces. The frame is not drawn under the ring: at a fractional scale its line falls partly
+  // beside the ring's, between the ring and the face.
+  if (component->hasFocus()) {
+    DrawFocusRing(painter, palette, place.adjusted(-1, -1, 1, 1),
+                  ButtonFaceColours(palette) << palette.color(QPalette::Base));
+    return;
+  }
   QStyleOptionFrame option;
   option.initFrom(component);
   option.rect = place;
@@ -204,9 +247,4 @@ void DrawFrame(QPainter& painter, const QFrame* component, const QRect& place) {
   option.lineWidth = 1;
   option.midLineWidth = 0;
   component->style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, component);
-  // The ring takes the frame's line and the pixel outside it: at scale 1 the component covers
-  // the pixel inside.
-  if (component->hasFocus()) {
-    DrawFocusRing(painter, component->palette(), place.adjusted(-1, -1, 1, 1));
-  }
 }

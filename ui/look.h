@@ -4,11 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QObject>
 #include <QPalette>
 #include <QRect>
 #include <QString>
-#include <initializer_list>
 
 #include "texts.h"
 
@@ -59,12 +59,18 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // The colour that shows the keyboard focus next to the colours `around`, of a component of
 // `palette`: its highlight where that keeps a contrast of at least 3:1 to each, otherwise the
 // first of its text colours, black and white that does (or comes nearest).
-QColor FocusColour(const QPalette& palette, std::initializer_list<QColor> around);
+QColor FocusColour(const QPalette& palette, const QList<QColor>& around);
+
+// The colours in which the style paints the face of a button, a header or a scroll bar of
+// `palette`, at their extremes: not only the palette's button colour (see look.cpp).
+QList<QColor> ButtonFaceColours(const QPalette& palette);
 
 // Draws the focus ring of a component of `palette` along the inside of `place`: two lines, the
-// outer one in the FocusColour next to the window and the buttons, the inner one next to the
-// component's base and the buttons (the same colour on most desktops).
-void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRect& place);
+// outer one in the FocusColour next to the window and the buttons, the inner one in the
+// FocusColour next to `inside`, the colours of the component's face that it touches (the same
+// colour on most light desktops).
+void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRect& place,
+                   const QList<QColor>& inside);
 
 // The application's style with a focus indicator that can be seen on every desktop: the focus
 // rectangle of buttons and the frame of a line field in focus are drawn as a solid ring in

@@ -1,10 +1,11 @@
 // What the conjugation window and the help window share: a dialog of its own beside the main
-// window, of fixed size kept on the screen, closed by "Zoumaachen" in its bottom right corner,
-// whose framed components have their frames drawn by the window.
+// window, of fixed size kept on the screen, closed by "Zoumaachen" in its bottom right corner or by
+// Escape, whose framed components have their frames drawn by the window.
 #pragma once
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,8 @@ class TSecondaryWindow : public QWidget {
  public:
   // Closing it only hides it.
   void btCloseClick();
+  // The window that takes the keyboard back when this one closes.
+  void SetMainWindow(QWidget* mainWindow);
 
  protected:
   // Created hidden, with its close button; the derived window builds its own components, then
@@ -47,9 +50,12 @@ class TSecondaryWindow : public QWidget {
   // the window's: on a screen smaller than the design, the components that can give up room do.
   QRect resized(const QRect& place, Qt::Orientations orientations) const;
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
   QPushButton* btClose = nullptr;
 
@@ -62,4 +68,5 @@ class TSecondaryWindow : public QWidget {
   QSize designSize_;
   QPoint closeMargins_;  // from the button's bottom right corner to the window's
   QList<TFramed> framed_;
+  QPointer<QWidget> mainWindow_;
 };

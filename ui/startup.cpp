@@ -47,6 +47,8 @@ TStartup::TStartup(Dialogs& dialogs, TRandomSource& random, TfVerbes::TClock clo
   help_ = std::make_unique<TfHelp>();
   fHelp = help_.get();
   verbes_->SetSecondaryWindows(*conj_, *help_);
+  conj_->SetMainWindow(verbes_.get());
+  help_->SetMainWindow(verbes_.get());
 }
 
 TStartup::~TStartup() {
@@ -61,6 +63,7 @@ TStartup::~TStartup() {
 }
 
 int RunProgram(int& argc, char** argv, const std::function<void(TfVerbes&)>& shown) {
+  KeepGtkAccessibilityOff();
   TApplication app(argc, argv);
   // The installed menu entry and icon; desktops use them to link the window to its entry.
   QGuiApplication::setDesktopFileName("lu.tarvelon.Tarvelon");

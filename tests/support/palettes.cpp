@@ -47,3 +47,42 @@ QPalette DarkHighlightPalette() {
   palette.setColor(QPalette::Highlight, QColor(21, 83, 158));
   return palette;
 }
+
+QPalette GtkDarkPalette() {
+  struct Role {
+    QPalette::ColorRole role;
+    QRgb active, inactive, disabled;
+  };
+  const Role roles[] = {
+      {QPalette::WindowText, 0xf0f0f0, 0xf0f0f0, 0x828282},
+      {QPalette::Button, 0x323232, 0x323232, 0x323232},
+      {QPalette::Light, 0x4b4b4b, 0x4b4b4b, 0x4b4b4b},
+      {QPalette::Midlight, 0x2a2a2a, 0x2a2a2a, 0x2a2a2a},
+      {QPalette::Dark, 0x212121, 0x212121, 0xbebebe},
+      {QPalette::Mid, 0x262626, 0x262626, 0x262626},
+      {QPalette::Text, 0xf0f0f0, 0xf0f0f0, 0x828282},
+      {QPalette::BrightText, 0x4b4b4b, 0x4b4b4b, 0x4b4b4b},
+      {QPalette::ButtonText, 0xf0f0f0, 0xf0f0f0, 0x828282},
+      {QPalette::Base, 0x242424, 0x242424, 0x323232},
+      {QPalette::Window, 0x323232, 0x323232, 0x323232},
+      {QPalette::Shadow, 0x191919, 0x191919, 0x252525},
+      {QPalette::Highlight, 0x308cc6, 0x308cc6, 0x919191},
+      {QPalette::HighlightedText, 0xf0f0f0, 0xf0f0f0, 0xf0f0f0},
+      {QPalette::Link, 0x308cc6, 0x308cc6, 0x308cc6},
+      {QPalette::LinkVisited, 0xff00ff, 0xff00ff, 0xff00ff},
+      {QPalette::AlternateBase, 0x2b2b2b, 0x2b2b2b, 0x2b2b2b},
+      {QPalette::ToolTipBase, 0xffffdc, 0xffffdc, 0xffffdc},
+      {QPalette::ToolTipText, 0x000000, 0x000000, 0x000000},
+  };
+  QPalette palette;
+  for (const Role& role : roles) {
+    palette.setColor(QPalette::Active, role.role, QColor(role.active));
+    palette.setColor(QPalette::Inactive, role.role, QColor(role.inactive));
+    palette.setColor(QPalette::Disabled, role.role, QColor(role.disabled));
+  }
+  // Half transparent, as the theme gives it.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::PlaceholderText, QColor(0xf0, 0xf0, 0xf0, 0x80));
+  }
+  return palette;
+}

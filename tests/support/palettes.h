@@ -13,3 +13,7 @@ QPalette MixedPalette();
 // A dark desktop whose highlight is dark too, as GNOME's dark theme gives it to Qt: a focus
 // drawn in the highlight would hardly show.
 QPalette DarkHighlightPalette();
+// The real dark desktop: the palette that Qt 6.4's GTK 3 platform theme gives under Adwaita's dark
+// theme (QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark), read off it. Its highlight stays Qt's
+// own blue, which the style also mixes into the face of a default button.
+QPalette GtkDarkPalette();

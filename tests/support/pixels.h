@@ -1,10 +1,18 @@
-// Reading a window's pixels around its components: where a component lies in a grab at a scale
-// factor, and the pixels along one of its sides.
+// Reading a window's pixels around its components: what the screen shows of a part of a window,
+// where a component lies in a grab at a scale factor, and the pixels along one of its sides.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <Qt>
+
+class QWidget;
+
+// What the screen shows of `logical` (window coordinates) of `window`, in device pixels: what the
+// window drew there last, read without drawing anything anew (QWidget::grab would paint the
+// window afresh, and so show what a missed repaint left out).
+QImage Shown(QWidget* window, const QRect& logical);
 
 // The device pixels of `logical` (a place in window coordinates) at `scale`: those wholly inside.
 QRect DevicePlace(const QRect& logical, qreal scale);

@@ -45,6 +45,8 @@ class TestAccessibility : public ProgramTest {
   void windowsAreDialogsOrFrames();
   void settingsAreCheckItemsWithTheirState();
   void gridTitlesAreItsHeaders();
+  void gridCellFocusedOnlyWithTheGrid_data();
+  void gridCellFocusedOnlyWithTheGrid();
   void eachQuestionAndVerdictIsAnnounced();
   void hiddenInfinitiveIsNotAnnounced();
 };
@@ -227,6 +229,60 @@ void TestAccessibility::gridTitlesAreItsHeaders() {
     }
   }
   QCOMPARE(table->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("hie spillt"));
+}
+
+void TestAccessibility::gridCellFocusedOnlyWithTheGrid_data() {
+  QTest::addColumn<QString>("away");
+  QTest::newRow("Tab on") << "tab";
+  QTest::newRow("window closed") << "close";
+  QTest::newRow("help opened") << "help";
+}
+
+// One component is focused at a time: a cell of the grid is reported focused while the grid has
+// the focus, and none once the focus has left it.
+void TestAccessibility::gridCellFocusedOnlyWithTheGrid() {
+  QFETCH(QString, away);
+  Program& p = program();
+  p.dialogs.answer(QStringLiteral("spillen"));
+  p.item("mExerciseConj")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(fConj));
+  fConj->activateWindow();
+  QTRY_VERIFY(fConj->isActiveWindow());
+  auto* grid = fConj->findChild<QTableWidget*>("sgConj");
+  QAccessibleTableInterface* table = Accessible(grid)->tableInterface();
+  auto focusedCells = [table] {
+    QStringList focused;
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->cellAt(row, column)->state().focused) {
+          focused.append(QStringLiteral("%1,%2").arg(row).arg(column));
+        }
+      }
+    }
+    return focused;
+  };
+  // Opened on "Zoumaachen": no cell is focused yet.
+  QCOMPARE(focusedCells(), QStringList());
+  grid->setFocus(Qt::TabFocusReason);
+  QTRY_VERIFY(grid->hasFocus());
+  QTest::keyClick(grid, Qt::Key_Down);
+  QCOMPARE(focusedCells(), QStringList{"1,0"});
+  QCOMPARE(Accessible(grid)->focusChild()->text(QAccessible::Name), GridText(fConj, 1, 2));
+
+  if (away == "tab") {
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QTRY_VERIFY(fConj->findChild<QWidget*>("edVerbDetails")->hasFocus());
+  } else if (away == "close") {
+    QTest::keyClick(grid, Qt::Key_Escape);
+    QVERIFY(!fConj->isVisible());
+  } else {
+    p.item("mHelpHelp")->trigger();
+    fHelp->activateWindow();
+    QTRY_VERIFY(fHelp->isActiveWindow());
+  }
+  QVERIFY(!grid->hasFocus());
+  QCOMPARE(focusedCells(), QStringList());
+  QVERIFY(Accessible(grid)->focusChild() == nullptr);
 }
 
 void TestAccessibility::eachQuestionAndVerdictIsAnnounced() {

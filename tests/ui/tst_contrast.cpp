@@ -1,6 +1,6 @@
 // Every text on a background the program sets keeps a contrast of at least 4.5:1 (WCAG AA),
 // under a light and a dark desktop palette. The one exception is the design's own pair: the
-// wrong verdict's red on cream.
+// wrong verdict's red on cream. The contrast itself is WCAG 2's, checked against known values.
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 #include "conj1.h"
@@ -31,9 +32,33 @@ class TestContrast : public ProgramTest {
   Q_OBJECT
 
  private slots:
+  void contrastRatioOfKnownPairs_data();
+  void contrastRatioOfKnownPairs();
   void textsReadable_data();
   void textsReadable();
 };
+
+void TestContrast::contrastRatioOfKnownPairs_data() {
+  QTest::addColumn<QColor>("a");
+  QTest::addColumn<QColor>("b");
+  QTest::addColumn<double>("ratio");
+  // WCAG 2's own examples and figures that contrast checkers give, to two decimals.
+  QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+  QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+  QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+  QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+  QTest::newRow("the same colour") << QColor(0x30, 0x8c, 0xc6) << QColor(0x30, 0x8c, 0xc6) << 1.0;
+  QTest::newRow("red on white") << QColor(Qt::red) << QColor(Qt::white) << 4.0;
+  QTest::newRow("#308cc6 on #323232")
+      << QColor(0x30, 0x8c, 0xc6) << QColor(0x32, 0x32, 0x32) << 3.48;
+}
+
+void TestContrast::contrastRatioOfKnownPairs() {
+  QFETCH(QColor, a);
+  QFETCH(QColor, b);
+  QFETCH(double, ratio);
+  QCOMPARE(std::round(ContrastRatio(a, b) * 100) / 100, ratio);
+}
 
 void TestContrast::textsReadable_data() {
   QTest::addColumn<QPalette>("palette");

@@ -171,12 +171,15 @@ void TestExercise::wholeExerciseToItsEnd() {
   const std::size_t draws = p.random.bounds.size();
   for (int i = 0; i < 3; ++i) p.clickQuestion();
   QCOMPARE(heard.texts.size(), std::size_t{3});
-  const QString menu = p.main().findChild<QMenu*>("mExercise")->title();
-  for (const QString& text : heard.texts) {
-    QVERIFY2(text.startsWith(QStringLiteral("Den Exercice ass eriwwer.")), qPrintable(text));
-    QVERIFY(text.contains('"' + p.item("mExerciseNew")->text() + '"'));
-    QVERIFY(text.contains('"' + menu + '"'));
-  }
+  // The item and its menu named as the window shows them, each in its place.
+  const QString over =
+      QStringLiteral(
+          "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"%1\" am Menü "
+          "\"%2\" un.")
+          .arg(p.item("mExerciseNew")->text(), p.main().findChild<QMenu*>("mExercise")->title());
+  QCOMPARE(over, QStringLiteral("Den Exercice ass eriwwer. En neien Exercice fänkt mat \"Neien "
+                                "Exercice\" am Menü \"Exercice\" un."));
+  for (const QString& text : heard.texts) QCOMPARE(text, over);
   QCOMPARE(p.random.bounds.size(), draws);
   QCOMPARE(p.label("laQuestion")->text(), QStringLiteral("Fro 5 / 5"));
   QCOMPARE(p.button("btQuestion")->text(), QStringLiteral("Fro"));

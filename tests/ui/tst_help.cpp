@@ -89,7 +89,7 @@ void TestHelp::helpTextCountsTheVerbsOfTheList() {
   };
   for (const Case& c :
        {Case{610, "610 Verben", "déi 610 Verben"}, Case{37, "37 Verben", "déi 37 Verben"},
-        Case{1, "engem Verb", "dat eent Verb"}}) {
+        Case{1, "engem Verb", "dat eent Verb"}, Case{0, "0 Verben", "déi 0 Verben"}}) {
     const QString text = HelpLines(c.count).join('\n');
     QVERIFY2(text.contains(opening.arg(QString::fromUtf8(c.withVerbs))), c.withVerbs);
     QVERIFY2(text.contains(display.arg(QString::fromUtf8(c.theVerbs))), c.theVerbs);

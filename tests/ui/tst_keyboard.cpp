@@ -45,6 +45,9 @@ class TestKeyboard : public ProgramTest {
   void conjugationWindowIsReadWithTheKeyboard();
   void helpTextScrollsFromTheKeyboard();
   void aboutNoticeOpensOnItsCrossAndEscapeCloses();
+  void secondaryWindowsCloseOnEscape_data();
+  void secondaryWindowsCloseOnEscape();
+  void arrowKeysOnZoumaachenMoveNothing();
   void focusIsShownFromTheStart();
   void menuReachedWithAltIsHighlighted();
 };
@@ -136,6 +139,12 @@ void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
   QTest::keyClick(grid, Qt::Key_Right);
   QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
   QCOMPARE(grid->currentItem()->text(), GridText(fConj, 2, 2));
+  // Left and reached again, the grid takes up the form it was on.
+  PressTab();
+  QVERIFY(HasFocusSoon(details));
+  PressTab(Qt::ShiftModifier);
+  QVERIFY(HasFocusSoon(grid));
+  QCOMPARE(grid->currentIndex(), grid->model()->index(1, 1));
   PressTab();
   QVERIFY(HasFocusSoon(details));
   // The explanation is read through a caret that the arrow keys move, from its first line on.
@@ -153,6 +162,8 @@ void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
   program().dialogs.answer(QStringLiteral("spillen"));
   program().item("mExerciseConj")->trigger();
   QVERIFY(HasFocusSoon(close));
+  PressTab();
+  QVERIFY(HasFocusSoon(grid));
   QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
 }
 
@@ -199,6 +210,73 @@ void TestKeyboard::aboutNoticeOpensOnItsCrossAndEscapeCloses() {
   QVERIFY(HasFocusSoon(cross));
   QTest::keyClick(cross, Qt::Key_Space);
   QVERIFY(!notice->isVisible());
+}
+
+void TestKeyboard::secondaryWindowsCloseOnEscape_data() {
+  QTest::addColumn<QString>("window");
+  QTest::addColumn<QString>("focused");
+  QTest::newRow("conjugation window, on Zoumaachen") << "fConj"
+                                                     << "btClose";
+  QTest::newRow("conjugation window, in the grid") << "fConj"
+                                                   << "sgConj";
+  QTest::newRow("conjugation window, in the explanation") << "fConj"
+                                                          << "edVerbDetails";
+  QTest::newRow("help window, on Zoumaachen") << "fHelp"
+                                              << "btClose";
+  QTest::newRow("help window, in the text") << "fHelp"
+                                            << "Memo1";
+}
+
+void TestKeyboard::secondaryWindowsCloseOnEscape() {
+  QFETCH(QString, window);
+  QFETCH(QString, focused);
+  QWidget* dialog = window == "fConj" ? static_cast<QWidget*>(fConj) : fHelp;
+  if (dialog == fConj) {
+    program().dialogs.answer(QStringLiteral("spillen"));
+    program().item("mExerciseConj")->trigger();
+  } else {
+    program().item("mHelpHelp")->trigger();
+  }
+  QVERIFY(QTest::qWaitForWindowExposed(dialog));
+  dialog->activateWindow();
+  QTRY_VERIFY(dialog->isActiveWindow());
+  auto* component = dialog->findChild<QWidget*>(focused);
+  QVERIFY(component != nullptr);
+  component->setFocus(Qt::TabFocusReason);
+  QVERIFY(HasFocusSoon(component));
+  // Escape with another key held is not Escape.
+  QTest::keyClick(component, Qt::Key_Escape, Qt::ShiftModifier);
+  QVERIFY(dialog->isVisible());
+  QTest::keyClick(component, Qt::Key_Escape);
+  QVERIFY(!dialog->isVisible());
+  // The keyboard is back in the main window.
+  QTRY_COMPARE(QGuiApplication::focusWindow(), program().main().windowHandle());
+  // Hidden as "Zoumaachen" hides it: the menu shows it again.
+  if (dialog == fConj) {
+    program().dialogs.answer(QStringLiteral("spillen"));
+    program().item("mExerciseConj")->trigger();
+  } else {
+    program().item("mHelpHelp")->trigger();
+  }
+  QVERIFY(dialog->isVisible());
+}
+
+void TestKeyboard::arrowKeysOnZoumaachenMoveNothing() {
+  program().dialogs.answer(QStringLiteral("spillen"));
+  program().item("mExerciseConj")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(fConj));
+  fConj->activateWindow();
+  auto* close = fConj->findChild<QPushButton*>("btClose");
+  auto* grid = fConj->findChild<QTableWidget*>("sgConj");
+  QVERIFY(HasFocusSoon(close));
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
+    QTest::keyClick(close, key);
+    QVERIFY2(close->hasFocus(), qPrintable(QKeySequence(key).toString()));
+  }
+  // The grid is still at its first form when Tab leads there.
+  PressTab();
+  QVERIFY(HasFocusSoon(grid));
+  QCOMPARE(grid->currentIndex(), grid->model()->index(0, 0));
 }
 
 void TestKeyboard::focusIsShownFromTheStart() {
