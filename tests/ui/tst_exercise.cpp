@@ -174,10 +174,10 @@ void TestExercise::wholeExerciseToItsEnd() {
   // The item and its menu named as the window shows them, each in its place.
   const QString over =
       QStringLiteral(
-          "Den Exercice ass eriwwer. En neien Exercice fänkt mat \"%1\" am Menü "
+          "Den Exercice ass eriwwer. En neien Exercice fänkt Dir mat \"%1\" am Menü "
           "\"%2\" un.")
           .arg(p.item("mExerciseNew")->text(), p.main().findChild<QMenu*>("mExercise")->title());
-  QCOMPARE(over, QStringLiteral("Den Exercice ass eriwwer. En neien Exercice fänkt mat \"Neien "
+  QCOMPARE(over, QStringLiteral("Den Exercice ass eriwwer. En neien Exercice fänkt Dir mat \"Neien "
                                 "Exercice\" am Menü \"Exercice\" un."));
   for (const QString& text : heard.texts) QCOMPARE(text, over);
   QCOMPARE(p.random.bounds.size(), draws);
