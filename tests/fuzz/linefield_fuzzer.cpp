@@ -31,8 +31,18 @@ QList<uint> Characters(const QString& text) {
 }
 
 QString Piece(const QList<uint>& characters, int start, int end) {
-  return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + start,
-                           end - start);
+  // Character by character: QString::fromUcs4 would take a first U+FEFF for a byte-order mark.
+  QString piece;
+  for (int at = start; at < end; ++at) {
+    const auto c = static_cast<char32_t>(characters[at]);
+    if (QChar::requiresSurrogates(c)) {
+      piece += QChar(QChar::highSurrogate(c));
+      piece += QChar(QChar::lowSurrogate(c));
+    } else {
+      piece += QChar(c);
+    }
+  }
+  return piece;
 }
 
 struct TField {

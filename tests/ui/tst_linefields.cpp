@@ -51,8 +51,19 @@ Answer AskText(const QAccessibleTextInterface& text, Ask ask, int offset,
 // The characters of `text` from `start` to before `end`, counted as AT-SPI counts them (code
 // points), and their count.
 QString Characters(const QString& text, int start, int end) {
+  // Character by character: QString::fromUcs4 would take a first U+FEFF for a byte-order mark.
   const QList<uint> all = text.toUcs4();
-  return QString::fromUcs4(reinterpret_cast<const char32_t*>(all.constData()) + start, end - start);
+  QString piece;
+  for (int at = start; at < end; ++at) {
+    const auto c = static_cast<char32_t>(all[at]);
+    if (QChar::requiresSurrogates(c)) {
+      piece += QChar(QChar::highSurrogate(c));
+      piece += QChar(QChar::lowSurrogate(c));
+    } else {
+      piece += QChar(c);
+    }
+  }
+  return piece;
 }
 
 int CharacterCount(const QString& text) {
