@@ -302,8 +302,11 @@ int TAccessibleLineField::characterCount() const {
 }
 
 QRect TAccessibleLineField::characterRect(int offset) const {
+  // Qt's bridge asks for every offset of a range a client names, up to its end however far
+  // past the text: an offset past the units of the text is refused before any counting.
+  if (offset < 0 || offset >= field()->text().size()) return QRect();
   const TCharacters text(readableText());
-  if (offset < 0 || offset >= text.count()) return QRect();
+  if (offset >= text.count()) return QRect();
   // The field tells where its caret stands; a character's place is found from there by the
   // widths of the characters between the two.
   const QFontMetrics metrics(field()->font());
