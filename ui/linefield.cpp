@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -63,7 +64,8 @@ bool IsApostrophe(QChar c) {
 // the same for the boundaries at a piece's end, and the starts are what Orca asks for: it reads a
 // move by word as the text between the caret's last place and the end of the word it reached.
 // Luxembourgish elides with an apostrophe between two words ("d'Verb"): the word after it starts
-// a piece of its own, so that the apostrophe ends "d'" where Qt's word moves stop.
+// a piece of its own, as in GTK's entries, so that "d'" and "Verb" are read where Qt's word moves
+// stop, never "'Verb".
 QList<int> PieceStarts(const TCharacters& text, QAccessible::TextBoundaryType boundaryType) {
   const QString& units = text.text();
   const QTextBoundaryFinder::BoundaryType type =
