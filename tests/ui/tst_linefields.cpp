@@ -1,7 +1,10 @@
 // What a screen reader reads of the line fields: every field of the program, the input box's
 // included, answers every question about its text at once, at every offset and for every kind of
-// boundary, with a piece of the text where one is, and with the last word at the end; its text is
-// one run of attributes.
+// boundary, with a piece of the text where one is (words and sentences as AT-SPI's starts of
+// pieces define them), and with the last word at the end; its text is one run of attributes.
+// What any client's request does: selections, the caret, ranges and edits with any offsets stay
+// inside the text, a read-only field offers and takes no edit, offsets count characters (code
+// points), and places are in the screen's pixels at any scale factor.
 #include <QAccessible>
 #include <QInputDialog>
 #include <QLineEdit>
