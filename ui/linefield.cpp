@@ -2,49 +2,110 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QVariant>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-// A piece of the text: its letters from `start` to before `end`; -1 for both when there is none.
+// The text of a line field as a screen reader counts it. AT-SPI counts characters (code points)
+// where Qt counts UTF-16 units: a letter beyond the Basic Multilingual Plane ("😀") is one
+// character but two units. Every offset the interface takes or gives is in characters, and a
+// request is checked against the count of characters before any of its offsets is used.
+class TCharacters {
+ public:
+  explicit TCharacters(QString text) : text_(std::move(text)) {
+    starts_.reserve(text_.size() + 1);
+    for (qsizetype at = 0; at < text_.size(); ++at) {
+      if (at > 0 && text_[at].isLowSurrogate() && text_[at - 1].isHighSurrogate()) continue;
+      starts_.append(at);
+    }
+    starts_.append(text_.size());
+  }
+
+  const QString& text() const { return text_; }
+  // A line field holds at most 32767 units (QLineEdit's longest text): the count fits an int.
+  int count() const { return static_cast<int>(starts_.size() - 1); }
+  // Whether `offset` is a place in the text: before a character, or the end.
+  bool holds(qsizetype offset) const { return offset >= 0 && offset <= count(); }
+  // The unit where the character `offset` starts; the length at the end. `offset` must be held.
+  qsizetype units(int offset) const { return starts_[offset]; }
+  // The character that holds the unit `units` (0 to the length).
+  int characters(qsizetype units) const {
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), units);
+    return static_cast<int>(after - starts_.begin() - 1);
+  }
+  // The characters from `start` to before `end`, both held, `start` <= `end`.
+  QString mid(int start, int end) const {
+    return text_.mid(units(start), units(end) - units(start));
+  }
+
+ private:
+  QString text_;
+  QList<qsizetype> starts_;
+};
+
+// A piece of the text: its characters from `start` to before `end`; -1 for both when there is none.
 struct TPiece {
   int start = -1;
   int end = -1;
 };
 
-// The offsets where one piece of `text` ends and the next starts, in order, 0 and the length
-// included: every letter (grapheme), or the starts and ends of words (the runs of spaces and
-// signs between them are pieces too), or of sentences.
-QList<int> PieceBounds(const QString& text, QAccessible::TextBoundaryType boundaryType) {
+bool IsApostrophe(QChar c) {
+  return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// The characters where the pieces of `text` start, in order, 0 and the count included. Pieces
+// as AT-SPI's boundaries starting a piece define them (WORD_START, SENTENCE_START): a word runs
+// from its first letter to the next word's, the spaces and signs after it included ("du " |
+// "häls"), as GTK's entries answer; a sentence from its start to the next one's. Qt's bridge asks
+// the same for the boundaries at a piece's end, and the starts are what Orca asks for: it reads a
+// move by word as the text between the caret's last place and the end of the word it reached.
+// Luxembourgish elides with an apostrophe between two words ("d'Verb"): the word after it starts
+// a piece of its own, as in GTK's entries, so that "d'" and "Verb" are read where Qt's word moves
+// stop, never "'Verb".
+QList<int> PieceStarts(const TCharacters& text, QAccessible::TextBoundaryType boundaryType) {
+  const QString& units = text.text();
   const QTextBoundaryFinder::BoundaryType type =
       boundaryType == QAccessible::WordBoundary       ? QTextBoundaryFinder::Word
       : boundaryType == QAccessible::SentenceBoundary ? QTextBoundaryFinder::Sentence
                                                       : QTextBoundaryFinder::Grapheme;
-  QTextBoundaryFinder finder(type, text);
-  QList<int> bounds{0};
-  // A word finder also stops inside a run of spaces, where no piece starts or ends.
-  const auto itemBound = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
-  for (qsizetype at = finder.toNextBoundary(); at > 0 && at < text.size();
+  QTextBoundaryFinder finder(type, units);
+  QList<int> starts{0};
+  for (qsizetype at = finder.toNextBoundary(); at > 0 && at < units.size();
        at = finder.toNextBoundary()) {
-    if (finder.boundaryReasons() & itemBound) bounds.append(static_cast<int>(at));
+    // A word finder also stops at a word's end and inside a run of spaces, where no word starts.
+    if (type != QTextBoundaryFinder::Word ||
+        (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)) {
+      starts.append(text.characters(at));
+    }
   }
-  if (!text.isEmpty()) bounds.append(static_cast<int>(text.size()));
-  return bounds;
+  if (type == QTextBoundaryFinder::Word) {
+    for (qsizetype at = 2; at < units.size(); ++at) {
+      if (IsApostrophe(units[at - 1]) && units[at - 2].isLetter() && units[at].isLetter()) {
+        starts.append(text.characters(at));
+      }
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  }
+  if (text.count() > 0) starts.append(text.count());
+  return starts;
 }
 
 // The piece at, before or after `offset` (-1: the end) of a one-line text, as Qt's text interface
-// finds it: the piece that holds the letter at the offset, the one that ends at or before it, the
-// one that starts after it. Qt's own search (QAccessibleTextInterface) never returns where it runs
-// off either end of the text: at the end, or in spaces or signs that open the text (Qt 6.4 to
-// 6.8). The end, where the letters stop, holds no letter but is the end of the last word or
+// finds it: the piece that holds the character at the offset, the one that ends at or before it,
+// the one that starts after it. Qt's own search (QAccessibleTextInterface) never returns where it
+// runs off either end of the text: at the end, or in spaces or signs that open the text (Qt 6.4
+// to 6.8). The end, where the characters stop, holds none but is the end of the last word or
 // sentence, which is given for it, as Qt's text edits give it.
-TPiece FindPiece(const QString& text, int offset, QAccessible::TextBoundaryType boundaryType,
+TPiece FindPiece(const TCharacters& text, int offset, QAccessible::TextBoundaryType boundaryType,
                  int direction) {
-  const int length = static_cast<int>(text.size());
+  const int length = text.count();
   if (offset == -1) offset = length;
-  if (length == 0 || offset < 0 || offset > length) return {};
+  if (length == 0 || !text.holds(offset)) return {};
   switch (boundaryType) {
     case QAccessible::CharBoundary:
     case QAccessible::WordBoundary:
@@ -54,7 +115,7 @@ TPiece FindPiece(const QString& text, int offset, QAccessible::TextBoundaryType 
       // One line, one paragraph: the whole text, with nothing before or after it.
       return direction == 0 ? TPiece{0, length} : TPiece{};
   }
-  const QList<int> bounds = PieceBounds(text, boundaryType);
+  const QList<int> bounds = PieceStarts(text, boundaryType);
   if (direction > 0) {
     if (offset >= length) return {};
     const auto next = std::upper_bound(bounds.begin(), bounds.end(), offset);
@@ -70,6 +131,29 @@ TPiece FindPiece(const QString& text, int offset, QAccessible::TextBoundaryType 
   if (direction == 0) return {*at, *(at + 1)};
   if (at == bounds.begin()) return {};
   return {*(at - 1), *at};
+}
+
+// Qt's AT-SPI bridge hands a client the places its interfaces give, in Qt's device-independent
+// pixels, where a client (a magnifier, a screen reader's mouse review) counts the screen's
+// pixels: with a scale factor of 2 every place is reported at half the drawn one (Qt 6.4 to 6.8).
+// A screen keeps its origin in both; the rest scales by the screen's pixel ratio.
+QPoint ToScreenPixels(const QPoint& point, const QScreen* screen) {
+  if (screen == nullptr) return point;
+  const QPoint origin = screen->geometry().topLeft();
+  return origin + (point - origin) * screen->devicePixelRatio();
+}
+
+QRect ToScreenPixels(const QRect& rect, const QScreen* screen) {
+  if (rect.isNull() || screen == nullptr) return rect;
+  const qreal ratio = screen->devicePixelRatio();
+  return {ToScreenPixels(rect.topLeft(), screen),
+          QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio))};
+}
+
+QPoint FromScreenPixels(const QPoint& point, const QScreen* screen) {
+  if (screen == nullptr) return point;
+  const QPoint origin = screen->geometry().topLeft();
+  return origin + (point - origin) / screen->devicePixelRatio();
 }
 
 }  // namespace
@@ -94,7 +178,7 @@ QString TAccessibleLineField::text(QAccessible::Text t) const {
     if (field()->echoMode() == QLineEdit::Normal) {
       text = field()->text();
     } else if (field()->echoMode() != QLineEdit::NoEcho) {
-      text = QString(field()->text().size(), QLatin1Char('*'));
+      text = QString(characterCount(), QLatin1Char('*'));
     }
   }
   if (text.isEmpty()) text = QAccessibleWidget::text(t);
@@ -120,9 +204,16 @@ QAccessible::State TAccessibleLineField::state() const {
   return state;
 }
 
+QRect TAccessibleLineField::rect() const {
+  return ToScreenPixels(QAccessibleWidget::rect(), field()->screen());
+}
+
 void* TAccessibleLineField::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
   if (type == QAccessible::EditableTextInterface) {
+    // Qt's bridge answers every edit it hands on as done. A read-only field offers no editable
+    // text, so that a client that asks for it learns that it cannot edit.
+    if (field()->isReadOnly()) return nullptr;
     return static_cast<QAccessibleEditableTextInterface*>(this);
   }
   return QAccessibleWidget::interface_cast(type);
@@ -131,8 +222,10 @@ void* TAccessibleLineField::interface_cast(QAccessible::InterfaceType type) {
 void TAccessibleLineField::selection(int selectionIndex, int* startOffset, int* endOffset) const {
   *startOffset = *endOffset = 0;
   if (selectionIndex != 0 || !field()->hasSelectedText()) return;
-  *startOffset = field()->selectionStart();
-  *endOffset = *startOffset + static_cast<int>(field()->selectedText().size());
+  const TCharacters text(field()->text());
+  const qsizetype start = field()->selectionStart();
+  *startOffset = text.characters(start);
+  *endOffset = text.characters(start + field()->selectedText().size());
 }
 
 int TAccessibleLineField::selectionCount() const {
@@ -140,7 +233,8 @@ int TAccessibleLineField::selectionCount() const {
 }
 
 void TAccessibleLineField::addSelection(int startOffset, int endOffset) {
-  setSelection(0, startOffset, endOffset);
+  // A line field holds one selection at most.
+  if (selectionCount() == 0) setSelection(0, startOffset, endOffset);
 }
 
 void TAccessibleLineField::removeSelection(int selectionIndex) {
@@ -149,31 +243,43 @@ void TAccessibleLineField::removeSelection(int selectionIndex) {
 }
 
 void TAccessibleLineField::setSelection(int selectionIndex, int startOffset, int endOffset) {
-  if (selectionIndex != 0) return;
-  field()->setSelection(startOffset, endOffset - startOffset);
+  const TCharacters text(field()->text());
+  if (selectionIndex != 0 || !text.holds(startOffset) || !text.holds(endOffset)) return;
+  // From the start to the end, the caret at the end, whichever comes first in the text.
+  const qsizetype start = text.units(startOffset);
+  field()->setSelection(static_cast<int>(start), static_cast<int>(text.units(endOffset) - start));
 }
 
 int TAccessibleLineField::cursorPosition() const {
-  return field()->cursorPosition();
+  return TCharacters(field()->text()).characters(field()->cursorPosition());
 }
 
 void TAccessibleLineField::setCursorPosition(int position) {
-  field()->setCursorPosition(position);
+  const TCharacters text(field()->text());
+  if (!text.holds(position)) return;
+  field()->setCursorPosition(static_cast<int>(text.units(position)));
 }
 
 QString TAccessibleLineField::text(int startOffset, int endOffset) const {
-  if (startOffset > endOffset) return QString();
-  return readableText().mid(startOffset, endOffset - startOffset);
+  // The characters of the range that lie in the text; -1 for the end, as AT-SPI has it.
+  const TCharacters text(readableText());
+  const auto inside = [&](int offset) {
+    return offset == -1 ? text.count() : std::clamp(offset, 0, text.count());
+  };
+  const int start = inside(startOffset);
+  const int end = inside(endOffset);
+  if (start >= end) return QString();
+  return text.mid(start, end);
 }
 
 QString TAccessibleLineField::pieceOfText(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int direction, int* startOffset, int* endOffset) const {
-  const QString text = readableText();
+  const TCharacters text(readableText());
   const TPiece piece = FindPiece(text, offset, boundaryType, direction);
   *startOffset = piece.start;
   *endOffset = piece.end;
   if (piece.start < 0) return QString();
-  return text.mid(piece.start, piece.end - piece.start);
+  return text.mid(piece.start, piece.end);
 }
 
 QString TAccessibleLineField::textBeforeOffset(int offset,
@@ -194,35 +300,42 @@ QString TAccessibleLineField::textAtOffset(int offset, QAccessible::TextBoundary
 }
 
 int TAccessibleLineField::characterCount() const {
-  return static_cast<int>(field()->text().size());
+  return TCharacters(field()->text()).count();
 }
 
 QRect TAccessibleLineField::characterRect(int offset) const {
-  const QString letter = text(offset, offset + 1);
-  if (letter.isEmpty()) return QRect();
-  // The field tells where its caret stands; a letter's place is found from there by the widths
-  // of the letters between the two.
+  // Qt's bridge asks for every offset of a range a client names, up to its end however far
+  // past the text: an offset past the units of the text is refused before any counting.
+  if (offset < 0 || offset >= field()->text().size()) return QRect();
+  const TCharacters text(readableText());
+  if (offset >= text.count()) return QRect();
+  // The field tells where its caret stands; a character's place is found from there by the
+  // widths of the characters between the two.
   const QFontMetrics metrics(field()->font());
-  const QString whole = field()->text();
-  const int caret = field()->cursorPosition();
-  const QRect caretRect = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  const int x = caretRect.x() + metrics.horizontalAdvance(whole.left(offset)) -
-                metrics.horizontalAdvance(whole.left(caret));
-  QRect place(x, caretRect.y(), metrics.horizontalAdvance(letter), metrics.height());
+  const QString& whole = text.text();
+  const qsizetype start = text.units(offset);
+  // Qt's caret rectangle is wider than the caret, with the caret in its middle.
+  const QRectF caretRect = field()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+  const int x = qRound(caretRect.center().x()) + metrics.horizontalAdvance(whole.left(start)) -
+                metrics.horizontalAdvance(whole.left(field()->cursorPosition()));
+  QRect place(x, qRound(caretRect.top()), metrics.horizontalAdvance(text.mid(offset, offset + 1)),
+              metrics.height());
   place.moveTo(field()->mapToGlobal(place.topLeft()));
-  return place;
+  return ToScreenPixels(place, field()->screen());
 }
 
 int TAccessibleLineField::offsetAtPoint(const QPoint& point) const {
-  const QPoint local = field()->mapFromGlobal(point);
+  const QPoint local = field()->mapFromGlobal(FromScreenPixels(point, field()->screen()));
   if (!field()->rect().contains(local)) return -1;
-  return field()->cursorPositionAt(local);
+  return TCharacters(field()->text()).characters(field()->cursorPositionAt(local));
 }
 
 void TAccessibleLineField::scrollToSubstring(int startIndex, int endIndex) {
+  const TCharacters text(field()->text());
+  if (!text.holds(startIndex) || !text.holds(endIndex)) return;
   // The field scrolls to show its caret: the end first, then the start.
-  field()->setCursorPosition(endIndex);
-  field()->setCursorPosition(startIndex);
+  field()->setCursorPosition(static_cast<int>(text.units(endIndex)));
+  field()->setCursorPosition(static_cast<int>(text.units(startIndex)));
 }
 
 QString TAccessibleLineField::attributes(int offset, int* startOffset, int* endOffset) const {
@@ -241,18 +354,40 @@ QString TAccessibleLineField::attributes(int offset, int* startOffset, int* endO
   return QString();
 }
 
+// The edits go through the field as typing does: its checks (a validator, the longest text) and
+// its undo apply, and a screen reader hears what was inserted or removed. An edit of a read-only
+// field, or one with a place outside the text, changes nothing.
 void TAccessibleLineField::deleteText(int startOffset, int endOffset) {
-  if (field()->isReadOnly() || startOffset > endOffset) return;
-  field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+  const TCharacters text(field()->text());
+  if (endOffset == -1) endOffset = text.count();  // -1: to the end, as AT-SPI has it
+  if (field()->isReadOnly() || !text.holds(startOffset) || !text.holds(endOffset) ||
+      startOffset >= endOffset) {
+    return;
+  }
+  const qsizetype start = text.units(startOffset);
+  field()->setSelection(static_cast<int>(start), static_cast<int>(text.units(endOffset) - start));
+  field()->del();
 }
 
 void TAccessibleLineField::insertText(int offset, const QString& text) {
-  if (field()->isReadOnly()) return;
-  field()->setText(field()->text().insert(offset, text));
-  field()->setCursorPosition(offset + static_cast<int>(text.size()));
+  const TCharacters before(field()->text());
+  if (field()->isReadOnly() || !before.holds(offset)) return;
+  field()->setCursorPosition(static_cast<int>(before.units(offset)));
+  field()->insert(text);
 }
 
 void TAccessibleLineField::replaceText(int startOffset, int endOffset, const QString& text) {
-  if (field()->isReadOnly() || startOffset > endOffset) return;
-  field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+  const TCharacters before(field()->text());
+  if (field()->isReadOnly() || !before.holds(startOffset) || !before.holds(endOffset) ||
+      startOffset > endOffset) {
+    return;
+  }
+  const qsizetype start = before.units(startOffset);
+  if (startOffset == endOffset) {
+    field()->setCursorPosition(static_cast<int>(start));
+  } else {
+    field()->setSelection(static_cast<int>(start),
+                          static_cast<int>(before.units(endOffset) - start));
+  }
+  field()->insert(text);
 }

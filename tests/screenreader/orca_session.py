@@ -32,6 +32,8 @@ COUNT_PROMPT = "Zuel vun de Froen"
 CONJ_PROMPT = "Indikativ Präsens vu wellechem Verb"
 # Alt+1 to Alt+6 type the accented letters in the program's line fields.
 ACCENT_KEYS = {"é": "1", "è": "2", "ë": "3", "ä": "4", "ö": "5", "ü": "6"}
+# What Orca's key echo says for a key that is no letter.
+KEY_NAMES = {"'": "apostrophe", " ": "space", "-": "minus"}
 # How long Orca may take to say something after a key: the waits only guard against a loaded
 # machine (a question is heard about half a second after its key on an idle one; the transcript
 # gives the time).
@@ -129,6 +131,18 @@ class Speech:
             if time.monotonic() - began > timeout:
                 return None
             time.sleep(0.05)
+
+    def wait_for_echo(self, typed, since):
+        """Waits until Orca has echoed the last key of `typed` (keys typed after the count of
+        utterances `since`) as often as it was typed, then until Orca is quiet: what typing makes
+        Orca say is said before the next key. Without an echo (Orca set not to echo keys) it
+        waits for the quiet alone."""
+        last = typed[-1]
+        name = KEY_NAMES.get(last, last)
+        echo = re.compile(r"(?i)^(cap )?" + re.escape(name) + r"$")
+        wanted = typed.count(last)
+        wait_until(lambda: sum(1 for u in self.all()[since:] if echo.match(u)) >= wanted)
+        self.settle(quiet=0.4)
 
     def settle(self, quiet=0.6, timeout=SPEECH_TIMEOUT):
         """Waits until Orca has said nothing new for `quiet` seconds."""
@@ -329,8 +343,11 @@ class Session:
 
     def type_into(self, name, text):
         """Types `text` into the field `name`, the accented letters with Alt+1 to Alt+6 as a
-        keyboard without them does, and waits until the field holds it."""
+        keyboard without them does, and waits until the field holds it and Orca has echoed the
+        last key typed: on a loaded machine the echo comes late, and would fall into the next
+        step."""
         before = self.program.text(name)
+        began = len(self.speech.all())
 
         def typed(count):
             return lambda: self.program.text(name).endswith(text[:count])
@@ -348,6 +365,8 @@ class Session:
             xdotool("type", "--delay", "30", plain)
         if not wait_until(lambda: self.program.text(name) == before + text):
             raise RuntimeError(f"{name!r} holds {self.program.text(name)!r} after typing {text!r}")
+        if plain:
+            self.speech.wait_for_echo(plain, began)
 
     def choose(self, menu_name, item_name, title, checked=None, activate=True):
         """Goes to the item `item_name` of the menu `menu_name` with Alt and the arrow keys, then
@@ -384,23 +403,34 @@ class Session:
             answered = False
         check(answered, f"the program still answers after moving in {name!r}")
 
-    def move_by_word_and_letter(self, name):
-        """Ctrl+Left from the end of the typed text, where Qt's own text interface froze the
-        program, then back with Ctrl+Right, and from the start by letter and by word: each move
-        is heard."""
+    def move_by_word_and_letter(self, name, steps=None):
+        """Moves in the typed text, each move heard: by default Ctrl+Left from the end, where Qt's
+        own text interface froze the program, then back with Ctrl+Right, the first Ctrl+Right
+        from the start (the first word of a text of two), and from the start by letter and by
+        word. `steps` are other moves: each a key and the word heard, or None where what is heard
+        is not checked (it is printed)."""
         speech = self.speech
         typed = self.program.text(name)
-        steps = [("ctrl+Left", typed.split()[-1]), ("ctrl+Right", None), ("Home", typed[0]),
-                 ("Right", typed[1] if len(typed) > 1 else None), ("ctrl+Right", None),
-                 ("ctrl+Right", None), ("End", None)]
+        words = typed.split()
+        if steps is None:
+            steps = [("ctrl+Left", words[-1]), ("ctrl+Right", None), ("Home", typed[0])]
+            if len(words) > 1:
+                steps += [("ctrl+Right", words[0]), ("Home", typed[0])]
+            steps += [("Right", typed[1] if len(typed) > 1 else None), ("ctrl+Right", None),
+                      ("ctrl+Right", None), ("End", None)]
         for keys, heard in steps:
             speech.mark()
+            # A word or letter heard is an utterance of its own, a word with what follows it
+            # (the spaces, a sign), never with what comes before it.
+            wanted = None if heard is None else re.compile(r"^" + re.escape(heard) + r"\b")
 
             def spoken():
-                if heard is None:
+                if wanted is None:
                     speech.settle(quiet=0.4)
                     return True
-                return speech.wait_for([heard])
+                took = speech.wait_for([wanted])
+                speech.settle(quiet=0.3)
+                return took
 
             if "+" in keys:
                 took = chord(*keys.split("+"), until=spoken)
@@ -638,10 +668,29 @@ def conjugate(session, typed, lines, explore=None):
         session.type_into(CONJ_PROMPT, explore)
         session.move_by_word_and_letter(CONJ_PROMPT)
         session.clear(CONJ_PROMPT)
+        session.type_into(CONJ_PROMPT, ELIDED)
+        over_elision(session, CONJ_PROMPT)
+        session.clear(CONJ_PROMPT)
     explanation, session.forms = session.read_conjugation(typed, session.forms)
     check(len(explanation) == lines, f"{len(explanation)} explanation lines for {typed!r}")
     key("Tab", "space")
     focus_window(MAIN_TITLE)
+
+
+# A word after an elided one: Qt's word moves stop before and after the apostrophe.
+ELIDED = "d'Verb"
+
+
+def over_elision(session, name):
+    """Ctrl+Left from the end of "d'Verb" to its start, then Ctrl+Right back: "Verb" and "d" are
+    heard, the apostrophe on its own, and never "'Verb" as a word."""
+    began = len(session.speech.all())
+    session.move_by_word_and_letter(name, [("ctrl+Left", "Verb"), ("ctrl+Left", None),
+                                           ("ctrl+Left", "d"), ("ctrl+Right", "d"),
+                                           ("ctrl+Right", None), ("ctrl+Right", "Verb")])
+    said = session.speech.all()[began:]
+    check(not any(re.search(r"(^|\s)('|apostrophe\s*)Verb", u) for u in said),
+          "\"'Verb\" is never heard as a word")
 
 
 def about_notice(session):
