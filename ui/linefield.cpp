@@ -211,9 +211,10 @@ QRect TAccessibleLineField::rect() const {
 void* TAccessibleLineField::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
   if (type == QAccessible::EditableTextInterface) {
-    // Qt's bridge answers every edit it hands on as done. A read-only field offers no editable
-    // text, so that a client that asks for it learns that it cannot edit.
-    if (field()->isReadOnly()) return nullptr;
+    // A read-only field offers it too, and refuses every edit: without it, Qt's bridge edits a
+    // copy of the text itself and pads it with blanks up to any offset a client names (2^31 of
+    // them froze the program), before the field refuses the result. The bridge answers every edit
+    // as done either way (Qt 6.4 to 6.8); the field's state says that it is read-only.
     return static_cast<QAccessibleEditableTextInterface*>(this);
   }
   return QAccessibleWidget::interface_cast(type);

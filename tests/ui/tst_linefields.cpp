@@ -124,7 +124,7 @@ class TestLineFields : public ProgramTest {
   void everyFieldAnswersAtEveryOffset();
   void piecesOfTheText();
   void requestsStayInsideTheText();
-  void readOnlyFieldsOfferNoEdits();
+  void readOnlyFieldsRefuseEdits();
   void placesOnTheScreen();
 };
 
@@ -516,9 +516,10 @@ void TestLineFields::requestsStayInsideTheText() {
   field->setReadOnly(false);
 }
 
-void TestLineFields::readOnlyFieldsOfferNoEdits() {
-  // A read-only field tells that it is, and offers no editable text: Qt's bridge answers every
-  // edit it hands on as done, so a client must learn from the field that it cannot edit.
+void TestLineFields::readOnlyFieldsRefuseEdits() {
+  // A read-only field tells that it is, and every edit leaves it as it was, the largest offset
+  // included; an editable one takes each edit. Every field has both interfaces: without the
+  // editable one Qt's bridge would edit a copy of the text itself.
   struct Case {
     const char* field;
     bool readOnly;
@@ -528,6 +529,25 @@ void TestLineFields::readOnlyFieldsOfferNoEdits() {
                         {"edVerb", true},
                         {"edQuestions", true},
                         {"edSuccess", true}};
+  using Edit = std::function<void(QAccessibleInterface&)>;
+  struct Request {
+    const char* name;
+    Edit edit;
+    const char* edited;  // what the editable field then holds
+  };
+  const Request requests[] = {
+      {"setText", [](QAccessibleInterface& a) { a.setText(QAccessible::Value, "x"); }, "x"},
+      {"deleteText", [](QAccessibleInterface& a) { a.editableTextInterface()->deleteText(0, 3); },
+       "häls"},
+      {"insertText", [](QAccessibleInterface& a) { a.editableTextInterface()->insertText(7, "!"); },
+       "du häls!"},
+      {"insertText at the largest offset",
+       [](QAccessibleInterface& a) { a.editableTextInterface()->insertText(INT_MAX, "!"); },
+       "du häls"},
+      {"replaceText",
+       [](QAccessibleInterface& a) { a.editableTextInterface()->replaceText(0, 2, "hien"); },
+       "hien häls"},
+  };
   for (const Case& c : cases) {
     QLineEdit* field = program().field(c.field);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(field);
@@ -535,8 +555,16 @@ void TestLineFields::readOnlyFieldsOfferNoEdits() {
     const QAccessible::State state = accessible->state();
     QVERIFY2(state.readOnly == c.readOnly, c.field);
     QVERIFY2(state.editable == !c.readOnly, c.field);
-    QVERIFY2((accessible->editableTextInterface() != nullptr) == !c.readOnly, c.field);
     QVERIFY2(accessible->textInterface() != nullptr, c.field);
+    QVERIFY2(accessible->editableTextInterface() != nullptr, c.field);
+    for (const Request& request : requests) {
+      field->setText(QStringLiteral("du häls"));
+      request.edit(*accessible);
+      const QString want = c.readOnly ? QStringLiteral("du häls") : QString(request.edited);
+      QVERIFY2(field->text() == want,
+               qPrintable(QStringLiteral("%1, %2: %3").arg(c.field, request.name, field->text())));
+    }
+    field->clear();
   }
 }
 
