@@ -130,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   field.setText(QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())));
   field.setReadOnly(readOnly);
   field.setVisible(settings & 4);
-  FUZZ_CHECK((accessible.editableTextInterface() != nullptr) == !readOnly);
+  // Every field offers editing; a read-only one refuses each edit (checked below).
+  FUZZ_CHECK(accessible.editableTextInterface() != nullptr);
 
   for (int request = 0; request < kMaxRequests && !bytes.empty(); ++request) {
     const QString before = field.text();
