@@ -1,7 +1,5 @@
 #include "json.h"
 
-#include <utility>
-
 #include "utf8.h"
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -71,8 +69,10 @@ TJsonObject& TJsonObject::Json(std::string_view key, std::string_view json) {
 }
 
 std::string TJsonObject::Take() {
-  std::string done = std::move(text_);
+  std::string done;
+  done.swap(text_);
   done += '}';
-  text_ = "{";
+  // Appended rather than assigned: assigning "{" here draws a false -Wrestrict from GCC 12.
+  text_.push_back('{');
   return done;
 }

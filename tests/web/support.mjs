@@ -110,3 +110,58 @@ export function expectedAnswer(infinitive, person) {
   const cell = Number(match[1]) - 1 + (match[2] === 'pluriel' ? 3 : 0);
   return conjugateNatively([infinitive], match[3] || 'm')[0][2 + cell];
 }
+
+// Runs `commands` ([name, ...arguments], the commands of tarvelon-web-reference) on a session of
+// the page's WebAssembly opened with the seed [high, low] in `page`, and gives the answers.
+export function askPage(page, seed, commands) {
+  return page.evaluate(async ({seed, commands}) => {
+    const {openSession} = await import('./bridge.js');
+    const fetchBytes = async (name) => new Uint8Array(await (await fetch(name)).arrayBuffer());
+    const session = await openSession(await fetchBytes('verbes.txt'),
+        await fetchBytes('irreguliers.txt'), seed[0], seed[1]);
+    const methods = {press: (bits, text) => session.press(text, bits), new: session.newExercise,
+      questions: session.setQuestions, conjugate: session.conjugate, help: session.help,
+      about: session.about};
+    return commands.map(([name, ...args]) => methods[name](...args));
+  }, {seed, commands});
+}
+
+// The same commands on the session built natively, as the desktop's libraries are.
+export function askNative(seed, commands) {
+  const input = commands.map(([name, ...args]) => [name, ...args].join(' ')).join('\n') + '\n';
+  const run = spawnSync(config.reference, [config.data, String(seed[0]), String(seed[1])],
+      {input, encoding: 'utf8', maxBuffer: 1 << 28});
+  if (run.status !== 0) throw new Error(`tarvelon-web-reference: ${run.stderr}`);
+  return run.stdout.replace(/\n$/, '').split('\n').map((line) => JSON.parse(line));
+}
+
+// The texts the page shows in `selector`'s elements, each as the browser renders it.
+export function texts(page, selector) {
+  return page.locator(selector).evaluateAll((elements) => elements.map((e) => e.textContent));
+}
+
+// Points as the exercise gives them: correct / answered * maximum, halves to the even neighbour.
+export function points(correct, answered, maximum) {
+  const exact = correct / answered * maximum;
+  const floor = Math.floor(exact);
+  const fraction = exact - floor;
+  return fraction > 0.5 || (fraction === 0.5 && floor % 2 !== 0) ? floor + 1 : floor;
+}
+
+export function band(points, maximum) {
+  const rate = points / maximum * 100;
+  return rate >= 60 ? 'lime' : rate >= 50 ? 'yellow' : 'red';
+}
+
+// Keys that type `text` into the focused field: the accented letters with Alt+1 to Alt+6, as a
+// keyboard without them types them on the page.
+export async function typeWithKeys(page, text) {
+  const digits = {'é': 1, 'è': 2, 'ë': 3, 'ä': 4, 'ö': 5, 'ü': 6};
+  for (const letter of text) {
+    if (digits[letter]) {
+      await page.keyboard.press(`Alt+Digit${digits[letter]}`);
+    } else {
+      await page.keyboard.type(letter);
+    }
+  }
+}
