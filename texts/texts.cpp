@@ -191,7 +191,9 @@ std::string ListUnreadableText(std::string_view file) {
 }
 
 std::string NotTextText(std::string_view file) {
-  return Joined({Quoted(file), " ass keen Textfichier: en huet Zeechen, déi an engem Text net virkommen.", kListStays});
+  return Joined({Quoted(file),
+                 " ass keen Textfichier: en huet Zeechen, déi an engem Text net virkommen.",
+                 kListStays});
 }
 
 std::string NotVerbListText(std::string_view file) {

@@ -77,16 +77,14 @@ EMSCRIPTEN_KEEPALIVE const char* tarvelon_unreadable(const char* name, std::size
 }
 
 // `irregularsName` null: no irregular-forms file was chosen.
-EMSCRIPTEN_KEEPALIVE const char* tarvelon_load_list(const char* verbsName, std::size_t verbsNameSize,
-                                                    const char* verbs, std::size_t verbsSize,
-                                                    const char* irregularsName,
-                                                    std::size_t irregularsNameSize,
-                                                    const char* irregulars,
-                                                    std::size_t irregularsSize) {
+EMSCRIPTEN_KEEPALIVE const char* tarvelon_load_list(
+    const char* verbsName, std::size_t verbsNameSize, const char* verbs, std::size_t verbsSize,
+    const char* irregularsName, std::size_t irregularsNameSize, const char* irregulars,
+    std::size_t irregularsSize) {
   std::optional<TChosenFile> chosen;
   if (irregularsName != nullptr) {
-    chosen = TChosenFile{Bytes(irregularsName, irregularsNameSize),
-                         Bytes(irregulars, irregularsSize)};
+    chosen =
+        TChosenFile{Bytes(irregularsName, irregularsNameSize), Bytes(irregulars, irregularsSize)};
   }
   return Answer(session->LoadList(
       TChosenFile{Bytes(verbsName, verbsNameSize), Bytes(verbs, verbsSize)}, chosen));

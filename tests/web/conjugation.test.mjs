@@ -3,12 +3,10 @@
 // 10,000 generated requests give the same category and six forms in the page's WebAssembly as in
 // the native tarvelon-conjugate.
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
-import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {askNative, config, conjugateNatively, launchBrowser, openPage, startServer,
-  texts, typeWithKeys} from './support.mjs';
+import {askNative, conjugateNatively, generatedRequests, launchBrowser, listedVerbs, openPage,
+  startServer, texts, typeWithKeys} from './support.mjs';
 
 let server;
 let browser;
@@ -20,56 +18,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-// The infinitives of the shipped list, as the list writes them ("an-bidden").
-function listedVerbs() {
-  return readFileSync(join(config.data, 'verbes.txt'), 'utf8').split(/\r?\n/)
-      .filter((line) => line !== '' && !line.startsWith('#'))
-      .map((line) => [...line].slice(0, 20).join('').trimEnd());
-}
-
-// 10,000 requests that neither build has seen, the same at every run: listed verbs with and
-// without their hyphen and "sech ", other prefixes on listed bases, -éieren loans, made-up verbs,
-// capitals, and texts too short to be conjugated.
-function generatedRequests(count) {
-  let state = 20261215;
-  const next = (n) => {
-    state = (Math.imul(state, 1103515245) + 12345) >>> 0;
-    return (state >>> 8) % n;
-  };
-  const pick = (list) => list[next(list.length)];
-  const listed = listedVerbs();
-  const bases = listed.map((verb) => verb.split('-').pop());
-  const prefixes = ['an', 'a', 'op', 'ëm', 'ver', 'be', 'ge', 'er', 'zer', 'ent', 'of', 'aus',
-    'bei', 'duerch', 'eran', 'eraus', 'no', 'un', 'vir', 'zou', 'ënner', 'iwwer', 'mat', 'fort',
-    'hin', 'ewech', 'zeréck', 'dran', 'hannescht'];
-  const stems = ['blöck', 'fäerd', 'koss', 'séif', 'gräbb', 'tut', 'lamm', 'rënn', 'wéck', 'draw',
-    'pëtz', 'schnëss', 'kraz', 'flüt', 'hiew', 'sabb', 'zopp', 'mäerz', 'boss', 'gëtt'];
-  const endings = ['en', 'éieren', 'eren', 'elen', 'ien', 'nen', 'n', 'ëen', 'éien'];
-  const requests = [];
-  while (requests.length < count) {
-    const kind = next(10);
-    let text;
-    if (kind === 0) {
-      text = pick(listed).replace('-', '');
-    } else if (kind <= 3) {
-      text = pick(prefixes) + pick(bases);
-    } else if (kind <= 5) {
-      text = (next(3) === 0 ? pick(prefixes) : '') + pick(stems) + pick(endings);
-    } else if (kind === 6) {
-      text = 'sech ' + pick(prefixes) + pick(bases);
-    } else if (kind === 7) {
-      const word = pick(listed);
-      text = word.charAt(0).toUpperCase() + word.slice(1);
-    } else if (kind === 8) {
-      text = pick(stems).slice(0, 1 + next(3));  // mostly shorter than 4 bytes
-    } else {
-      text = pick(stems) + pick(['éieren', 'ieren', 'éiere']);
-    }
-    requests.push(text);
-  }
-  return requests;
-}
 
 // The category and six cells of each request, from the page's WebAssembly (the conjugation the
 // page shows), in the conjugator's form: the text, then "ignored" or the category and the cells.

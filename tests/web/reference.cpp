@@ -7,12 +7,18 @@
 //   conjugate TEXT      "Konjugatioun"
 //   help, about
 //   load VERBS [IRREGULARS]   a teacher's files, by path (named by their file names)
+//   time-conjugate FILE REPETITIONS   the benchmark's side: "Konjugatioun" for every line of
+//                       FILE, repeated; answers the fastest repetition in milliseconds
 // Usage: tarvelon-web-reference DATA_DIR SEED_HIGH SEED_LOW
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fileio.h"
 #include "session.h"
@@ -35,8 +41,8 @@ int main(int argc, char** argv) {
       const std::size_t split = rest.find(' ');
       const int bits = std::stoi(rest.substr(0, split));
       const std::string typed = split == std::string::npos ? "" : rest.substr(split + 1);
-      std::cout << session.Press(typed, {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0,
-                                         (bits & 8) != 0});
+      std::cout << session.Press(
+          typed, {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0});
     } else if (command == "new") {
       std::cout << session.NewExercise();
     } else if (command == "questions") {
@@ -62,6 +68,21 @@ int main(int argc, char** argv) {
       std::optional<TChosenFile> chosen;
       if (irregularsBytes) chosen = TChosenFile{irregularsName, *irregularsBytes};
       std::cout << session.LoadList({verbsName, verbsBytes}, chosen);
+    } else if (command == "time-conjugate") {
+      const std::size_t split = rest.find(' ');
+      std::vector<std::string> requests;
+      ForEachLine(ReadFileBytes(rest.substr(0, split)),
+                  [&](std::string_view request) { requests.emplace_back(request); });
+      double fastest = 1e300;
+      for (int repetition = std::stoi(rest.substr(split + 1)); repetition > 0; --repetition) {
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t bytes = 0;  // used, so that no call is left out
+        for (const std::string& request : requests) bytes += session.Conjugate(request).size();
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, took.count() + (bytes == 0 ? 1 : 0));
+      }
+      std::cout << fastest;
     } else {
       std::cerr << "unknown command: " << command << '\n';
       return 2;

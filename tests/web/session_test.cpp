@@ -67,8 +67,7 @@ TEST(ChosenList, WhatIsNotAVerbListIsRefusedByName) {
       {"forms file of blanks", kList, " \r\n\n", TListRefusal::None, ""},
       {"zero byte in the list", kList + std::string(1, '\0'), std::nullopt, TListRefusal::NotText,
        "v.txt"},
-      {"zero byte in the forms", kList, std::string("[sinn]\0", 7), TListRefusal::NotText,
-       "i.txt"},
+      {"zero byte in the forms", kList, std::string("[sinn]\0", 7), TListRefusal::NotText, "i.txt"},
       {"prose", "Léif Schüler,\nmoies gëtt et Verben.\n", std::nullopt, TListRefusal::NotVerbList,
        "v.txt"},
       {"comments only", "# nothing yet\n", std::nullopt, TListRefusal::NotVerbList, "v.txt"},
@@ -112,8 +111,8 @@ TEST(Session, AWholeExerciseThroughItsOneButton) {
           << evaluation;
     }
   }
-  EXPECT_EQ(session.Press("", {}).rfind(R"({"kind":"over","message":"Den Exercice ass eriwwer.)", 0),
-            0u);
+  EXPECT_EQ(
+      session.Press("", {}).rfind(R"({"kind":"over","message":"Den Exercice ass eriwwer.)", 0), 0u);
   EXPECT_EQ(session.NewExercise(), R"({"caption":"Fro","button":"Fro"})");
   EXPECT_NE(session.Press("", {}).find("Fro 1 / 5"), std::string::npos);
 }
@@ -141,9 +140,11 @@ TEST(Session, ConjugationIgnoresShortTextsAndNeedsAList) {
   TWebSession session(kList, "", 1);
   EXPECT_EQ(session.Conjugate("goe"), R"({"kind":"ignored"})");
   const std::string kafen = session.Conjugate("kafen");
-  EXPECT_EQ(kafen.rfind(R"({"kind":"conjugation","category":"listed","title":"Indikativ Präsens vum Verb: kafen","cells":["ech kafen",)",
-                        0),
-            0u)
+  EXPECT_EQ(
+      kafen.rfind(
+          R"({"kind":"conjugation","category":"listed","title":"Indikativ Präsens vum Verb: kafen","cells":["ech kafen",)",
+          0),
+      0u)
       << kafen;
   TWebSession empty("", "", 1);
   EXPECT_NE(empty.Conjugate("kafen").find(R"("kind":"message")"), std::string::npos);
