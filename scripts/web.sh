@@ -33,7 +33,7 @@ if ! emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" 
   cat "$build/configure.log" >&2
   exit 1
 fi
-cmake --build "$build" --target tarvelon-web -j"$(nproc)"
+cmake --build "$build" --target tarvelon-site -j"$(nproc)"
 
 site="$build/site"
 echo "The page is in $site ($(du -cb "$site"/* | tail -n 1 | cut -f1) bytes)"
