@@ -145,19 +145,25 @@ describe('a whole exercise with the keyboard alone', () => {
 });
 
 describe('each setting', () => {
-  test('no plural, no -éieren verbs: never asked, whatever is drawn', async () => {
-    const {page, problems} = await openPage(browser, server.url);
-    await setQuestions(page, '60');
-    await page.click('#mExerciseNew');
-    await page.check('#mSettingsNoPlural');
-    await page.check('#mSettingsNoFrench');
-    for (let i = 0; i < 60; ++i) {
-      const {infinitive, person} = await playOne(page, '');
-      assert.match(person, /singulier/);
-      assert.doesNotMatch(infinitive, /éieren$/);
-    }
-    assert.deepEqual(problems, []);
-  });
+  // Each filter alone, so that one taken for the other shows: with the other one on instead, a
+  // plural or an -éieren verb comes up among 60 questions all but surely.
+  const filters = [
+    {box: 'mSettingsNoPlural', never: (q) => /pluriel/.test(q.person)},
+    {box: 'mSettingsNoFrench', never: (q) => /éieren$/.test(q.infinitive)},
+  ];
+  for (const filter of filters) {
+    test(`${filter.box}: never asked, whatever is drawn`, async () => {
+      const {page, problems} = await openPage(browser, server.url);
+      await setQuestions(page, '60');
+      await page.click('#mExerciseNew');
+      await page.check(`#${filter.box}`);
+      for (let i = 0; i < 60; ++i) {
+        const question = await playOne(page, '');
+        assert.equal(filter.never(question), false, JSON.stringify(question));
+      }
+      assert.deepEqual(problems, []);
+    });
+  }
 
   test('hidden infinitive: emptied at the switch, translations stay', async () => {
     const {page, problems} = await openPage(browser, server.url);
