@@ -19,7 +19,7 @@ TEST(Texts, EachTextHasItsOwnNameAndIsFoundByIt) {
   }
   // Every text of the enumeration is in the table, in its order, and Text finds that one.
   const std::vector<TNamedText> all = AllTexts();
-  ASSERT_EQ(all.size(), static_cast<std::size_t>(TText::AboutCloseDescription) + 1);
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(TText::ReportHeading) + 1);
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(TextOf(static_cast<TText>(i)), all[i].Value) << all[i].Name;
   }
