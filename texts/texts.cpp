@@ -114,10 +114,10 @@ std::vector<TEntry> MakeEntries() {
       {TText::OwnListHeading, "ownListHeading", "Eng eege Lëscht vu Verben"},
       {TText::OwnListDescription, "ownListDescription",
        "D'Fichiere ginn nëmmen op dësem Apparat gelies a ginn néierens geschéckt. Déi nei Lëscht "
-       "gëllt bis d'Säit nei gelueden gëtt."},
+       "gëllt bis d'Säit nei geluede gëtt."},
       {TText::VerbsFileLabel, "verbsFileLabel", "Lëscht vun de Verben (verbes.txt)"},
       {TText::IrregularsFileLabel, "irregularsFileLabel",
-       "Onreegelméisseg Formen (irreguliers.txt, wann et e gëtt)"},
+       "Onreegelméisseg Formen (irreguliers.txt, wann et ee gëtt)"},
       {TText::LoadListButton, "loadListButton", "Iwwerpréiwen a benotzen"},
       {TText::NoVerbsFileChosen, "noVerbsFileChosen",
        "Wielt fir d'éischt de Fichier mat der Lëscht vun de Verben (verbes.txt)."},

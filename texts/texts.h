@@ -153,9 +153,15 @@ std::string ListReportSummary(std::size_t verbCount, std::size_t sectionCount,
 // Said once a teacher's list is in use: its number of verbs, and that a new exercise began.
 std::string ListInUseText(std::size_t verbCount);
 
+// Where a text is shown, where the two front ends differ: the desktop program has menus, the web
+// page has sections with buttons and fields.
+enum class TFrontEnd { Desktop, Web };
+
 // The help text for a list of `verbCount` verbs, one entry per line; a paragraph is one line that
-// the window wraps, and an empty entry separates blocks.
-std::vector<std::string> HelpTextLines(std::size_t verbCount);
+// the window wraps, and an empty entry separates blocks. It explains the menus of the desktop
+// program or the sections of the web page.
+std::vector<std::string> HelpTextLines(std::size_t verbCount,
+                                       TFrontEnd frontEnd = TFrontEnd::Desktop);
 
 // The About text for `version`: the program's purpose, then after an empty line (two carriage
 // returns) the version and the month of its release, "Versioun 1.1 vum Dezember 2026", or the

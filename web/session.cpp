@@ -192,7 +192,7 @@ std::string TWebSession::Conjugate(std::string_view typed) const {
 std::string TWebSession::Help() const {
   return TJsonObject()
       .Add("caption", TextOf(TText::HelpCaption))
-      .Texts("lines", HelpTextLines(verbs_.size()))
+      .Texts("lines", HelpTextLines(verbs_.size(), TFrontEnd::Web))
       .Take();
 }
 

@@ -65,7 +65,7 @@ describe('the conjugation shown on the page', () => {
     const lines = (verb) => native[cases.indexOf(verb)].lines;
     assert.deepEqual(lines('spillen'), ['"Spillen" huet e reegelméissegen Indikativ Präsens.']);
     assert.equal(lines('sech fléiwen').length, 3);
-    assert.match(lines('xyzzen')[0], /^"Xyzzen" ass e Verb, dat de "Tarvelon" Programm net kennt!/);
+    assert.match(lines('xyzzen')[0], /^"Xyzzen" ass e Verb, dat den "Tarvelon"-Programm net kennt!/);
     assert.equal(native[cases.indexOf('halen')].title, 'Indikativ Präsens vum Verb: halen');
     assert.deepEqual(native[cases.indexOf('reenen')].cells.filter((c) => c !== '------').length, 1);
     assert.deepEqual(problems, []);

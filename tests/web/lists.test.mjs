@@ -8,7 +8,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {config, launchBrowser, openPage, startServer, texts} from './support.mjs';
+import {config, launchBrowser, listedVerbs, openPage, startServer, texts} from './support.mjs';
 
 let server;
 let browser;
@@ -181,7 +181,7 @@ describe('what is not a verb list is refused, and the list in use stays', () => 
       assert.equal(await page.locator('#btQuestion').textContent(), 'Äntwert');
       await page.click('#mHelpHelp');
       assert.match(await page.locator('#help-text p').first().textContent(),
-          /Lëscht mat 625 Verben/);
+          new RegExp(`Lëscht mat ${listedVerbs().length} Verben`));
       assert.deepEqual(problems.filter((p) => !p.startsWith('failed: ')), []);
     });
   }

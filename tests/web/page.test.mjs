@@ -8,7 +8,7 @@ import {createRequire} from 'node:module';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {askNative, config, launchBrowser, openPage, startServer, texts} from './support.mjs';
+import {askNative, config, launchBrowser, listedVerbs, openPage, startServer, texts} from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
     'utf8');
@@ -59,7 +59,7 @@ describe('help and About', () => {
     assert.equal(await page.locator('#help-caption').textContent(), 'Tarvelon: Programm Hëllef');
     assert.equal(await page.locator('#help-caption').textContent(), help.caption);
     assert.deepEqual(await texts(page, '#help-text p'), help.lines);
-    assert.match(help.lines[0], /aus enger Lëscht mat 625 Verben/);
+    assert.match(help.lines[0], new RegExp(`aus enger Lëscht mat ${listedVerbs().length} Verben`));
     assert.ok(help.lines.includes('= D\'Konjugatioun affichéieren ='));
     await page.keyboard.press('Escape');
     assert.equal(await page.isVisible('#fHelp'), false);
@@ -224,7 +224,7 @@ describe('accessibility', () => {
     assert.deepEqual(named(nodes, 'table'), ['Indikativ Präsens vum Verb: halen']);
     assert.ok(named(nodes, 'heading').includes('Fro 1 / 20'));
     const question = nodes.find((n) => n.role?.value === 'button' && n.name?.value === 'Äntwert');
-    assert.equal(question.description?.value, 'Eng nei Fro stellen, oder d\'Äntwert kontrolléieren');
+    assert.equal(question.description?.value, 'Eng nei Fro stellen oder d\'Äntwert kontrolléieren');
     const accent = nodes.find((n) => n.role?.value === 'button' && n.name?.value === 'ä');
     assert.equal(accent.description?.value,
         'Setzt de Buschtaf ä un d\'Enn vun der Äntwert. Mat der Tastatur: Alt+4.');
