@@ -546,23 +546,40 @@ class Session:
         check(not any(re.search(r"\b" + re.escape(form) + r"(?!\w)", said) for form in stale),
               "no form of the verb shown before is heard in the grid")
 
-        # Into the explanation, then line by line with the down arrow.
+        # Into the explanation, then line by line with the down arrow, each key once the line
+        # before it is heard: the caret is read through AT-SPI, and the line it stands on must
+        # be said. (A pause of fixed length after each key, on a loaded machine, ended the reading
+        # before Orca had said the last line.)
         memo = program.find(pyatspi.ROLE_TEXT, "Erklärung", dialog)
-        lines = [line for line in memo.queryText().getText(0, -1).split("\n") if line]
+        text = memo.queryText()
+        lines = [line for line in text.getText(0, -1).split("\n") if line]
+        count = text.characterCount
+
+        def line_at_caret():
+            """The line of the field that holds the caret, as the field wraps it."""
+            caret = memo.queryText().caretOffset
+            piece, start, end = memo.queryText().getTextAtOffset(
+                caret, pyatspi.TEXT_BOUNDARY_LINE_START)
+            return caret, piece, end
+
         speech.mark()
         key("Tab")
-        speech.settle()
+        wait_until(lambda: memo.getState().contains(pyatspi.STATE_FOCUSED))
+        caret, line, end = line_at_caret()
+        took = speech.wait_for([memo.name, line.strip()])
         heard = list(speech.since_mark())
         speech.show_step("Tab to the explanation")
-        for _ in range(12):
+        check(took is not None, f"the explanation and its first line are heard: {line.strip()!r}")
+        while end < count:
             speech.mark()
             key("Down")
-            speech.settle(quiet=0.4)
-            said = speech.since_mark()
+            check(wait_until(lambda: line_at_caret()[0] != caret),
+                  "Down moves the caret to the next line")
+            caret, line, end = line_at_caret()
+            took = speech.wait_for([line.strip()])
             speech.show_step("Down in the explanation")
-            if not said:
-                break
-            heard.extend(said)
+            heard.extend(speech.since_mark())
+            check(took is not None, f"the line at the caret is heard: {line.strip()!r}")
         # The field's name, role and description come with the first line; the rest is the text.
         told = {normal(memo.name + " read only text."), normal(memo.description + "."), "tab"}
         joined = normal(" ".join(u for u in heard if u not in told))
