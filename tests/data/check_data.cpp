@@ -9,11 +9,12 @@
 // as kept apart on purpose, with its reason, and every German and French word must be known to the
 // German and French spelling dictionaries.
 //
-// With a README, every figure that it gives about the shipped data is checked against the data: the
-// verbs of each kind, the irregular sections, the allow-list, the forms checked.
+// With documents (the README and the pages of docs/), every figure that they give about the shipped
+// data is checked against the data: the verbs of each kind, the irregular sections, the
+// allow-list, the forms checked.
 //
 // Usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE FRENCH_BASE KEPT_APART
-//                   [README]
+//                   [DOCUMENT...]
 // where each *_BASE is the path of a Hunspell .aff / .dic pair without the extension.
 #include <algorithm>
 #include <array>
@@ -384,36 +385,40 @@ std::size_t CheckTranslations(const TVerbs& verbs, Hunspell& german, Hunspell& f
   return seen.size();
 }
 
-// A sentence of the README with figures, as a regular expression whose groups are the figures
-// ("(\\d[\\d,]*)", thousands written with commas), and the values the data gives for them.
-struct TReadmeFigures {
+// A sentence of the documentation with figures, as a regular expression whose groups are the
+// figures ("(\\d[\\d,]*)", thousands written with commas), and the values the data gives for them.
+struct TDocumentedFigures {
   std::string sentence;
   std::vector<std::size_t> values;
 };
 
-// Each sentence must stand in the README, line breaks and indentation taken as single blanks, with
-// the values of the data.
-void CheckReadme(const std::string& path, const std::vector<TReadmeFigures>& figures) {
+// Each sentence must stand in one of the documents (the README and the pages of docs/), line
+// breaks and indentation taken as single blanks, with the values of the data.
+void CheckDocuments(const std::vector<std::string>& paths,
+                    const std::vector<TDocumentedFigures>& figures) {
   std::string text;
-  for (const char c : ReadFile(path)) {
-    const bool blank = c == ' ' || c == '\n' || c == '\r';
-    if (!blank)
-      text += c;
-    else if (!text.empty() && text.back() != ' ')
-      text += ' ';
+  for (const std::string& path : paths) {
+    for (const char c : ReadFile(path) + "\n") {
+      const bool blank = c == ' ' || c == '\n' || c == '\r';
+      if (!blank)
+        text += c;
+      else if (!text.empty() && text.back() != ' ')
+        text += ' ';
+    }
   }
-  for (const TReadmeFigures& figure : figures) {
+  for (const TDocumentedFigures& figure : figures) {
     std::smatch found;
     if (!std::regex_search(text, found, std::regex(figure.sentence))) {
-      Fail("README: no sentence matches /" + figure.sentence + "/; say the figures again there");
+      Fail("documentation: no sentence matches /" + figure.sentence +
+           "/; say the figures again there");
       continue;
     }
     for (std::size_t i = 0; i < figure.values.size(); ++i) {
       std::string digits = found.str(i + 1);
       std::erase(digits, ',');
       if (digits != std::to_string(figure.values[i]))
-        Fail("README: \"" + found.str(0) + "\" gives " + found.str(i + 1) + " where the data has " +
-             std::to_string(figure.values[i]));
+        Fail("documentation: \"" + found.str(0) + "\" gives " + found.str(i + 1) +
+             " where the data has " + std::to_string(figure.values[i]));
     }
   }
 }
@@ -421,14 +426,15 @@ void CheckReadme(const std::string& path, const std::vector<TReadmeFigures>& fig
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 8 && argc != 9) {
+  if (argc < 8) {
     std::cerr << "usage: data_check VERBS IRREGULARS DICTIONARY_BASE ALLOWLIST GERMAN_BASE "
-                 "FRENCH_BASE KEPT_APART [README]\n";
+                 "FRENCH_BASE KEPT_APART [DOCUMENT...]\n";
     return 2;
   }
   const std::string verbsPath = argv[1], irregularsPath = argv[2], dictBase = argv[3],
                     allowPath = argv[4], germanBase = argv[5], frenchBase = argv[6],
-                    keptApartPath = argv[7], readmePath = argc == 9 ? argv[8] : "";
+                    keptApartPath = argv[7];
+  const std::vector<std::string> documents(argv + 8, argv + argc);
   for (const std::string& path : {verbsPath, irregularsPath, allowPath, keptApartPath}) {
     if (!std::filesystem::exists(path)) {
       std::cerr << "FAIL: missing " << path << '\n';
@@ -601,7 +607,7 @@ int main(int argc, char** argv) {
          std::to_string(checked) + " forms checked, more than " + std::to_string(kAllowedShare) +
          "%");
 
-  if (!readmePath.empty()) {
+  if (!documents.empty()) {
     const auto count = [&verbs](auto&& is) {
       return static_cast<std::size_t>(std::count_if(verbs.begin(), verbs.end(), is));
     };
@@ -614,8 +620,8 @@ int main(int argc, char** argv) {
                               (listedTwice == 1 ? std::string(" infinitive stands twice")
                                                 : std::string(" infinitives stand twice"));
     const std::string n = R"((\d[\d,]*))";
-    CheckReadme(
-        readmePath,
+    CheckDocuments(
+        documents,
         {{"`data/verbes.txt` \\(" + n + " verbs: " + n + " regular, " + n +
               " regular with spelling rules, " + n + " with metaphony, " + n + " irregular; " + n +
               " of them pronominal, " + n + " of these with a dative reflexive, " + n +

@@ -3,9 +3,9 @@
 
 Runs tarvelon-conjugate over every infinitive of dictionary-lb and counts, per explanation
 category, the verbs whose forms all agree with the dictionary: a measure for choosing which base
-verbs to list. With --readme, it checks that the README gives the figure it measured (the test
-data.readme_unlisted).
-Usage: measure_unlisted.py CONJUGATE [FAILURES_OUT] [--readme README]   (from the repository root)
+verbs to list. With --document, it checks that the document gives the figure it measured (the test
+data.unlisted_figure).
+Usage: measure_unlisted.py CONJUGATE [FAILURES_OUT] [--document docs/data.md]   (from the repository root)
 """
 import argparse
 import collections
@@ -18,7 +18,7 @@ parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
 parser.add_argument("conjugate", help="the tarvelon-conjugate program")
 parser.add_argument("failures", nargs="?", default="/dev/null",
                     help="file for the verbs that get a form wrong, one a line")
-parser.add_argument("--readme", help="README whose figure of the unlisted verbs to check")
+parser.add_argument("--document", help="document whose figure of the unlisted verbs to check")
 args = parser.parse_args()
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
@@ -65,11 +65,11 @@ right = sum(v for (c, g), v in stats.items() if g)
 print('unlisted verbs', tot, 'all right', right, dict(stats))
 with open(args.failures, 'w') as f:
     for x in fails: f.write(f'{x[0]}\t{x[1]}\t{",".join(x[2])}\t{" | ".join(x[3])}\n')
-if args.readme:
+if args.document:
     said = f"{right:,} of {tot:,} get all their forms right ({100 * right / tot:.1f}%)"
-    text = " ".join(Path(args.readme).read_text().split())
+    text = " ".join(Path(args.document).read_text().split())
     if said not in text:
         found = re.search(r"[\d,]+ of [\d,]+ get all their forms right \([\d.]+%\)", text)
-        print(f"{args.readme} says \"{found.group(0) if found else 'nothing of it'}\" where the "
+        print(f"{args.document} says \"{found.group(0) if found else 'nothing of it'}\" where the "
               f"measure gives \"{said}\"")
         sys.exit(1)
