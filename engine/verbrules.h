@@ -1,6 +1,6 @@
-// Rules about one verb, read from its infinitive and its flags: whether it is impersonal, the two
-// rules on the ending "-éieren", where its prefix ends, and which section of "irreguliers.txt"
-// holds its forms. Every layer that asks one of these asks it here.
+// Rules about one verb, read from its infinitive and its flags: what each flag says, the two rules
+// on the ending "-éieren", where its prefix ends, and which section of "irreguliers.txt" holds its
+// forms. Every layer that asks one of these asks it here.
 //
 // The engine's other rules live by kind: letters and bytes in utf8.h; the fixed vocabulary (tables
 // of pronouns, endings, prefixes and letters) in tables.h; the spelling where two pieces of a form
@@ -12,8 +12,36 @@
 
 #include "verbs.h"
 
-// "I" or "i" in the Usage flag: only the third person singular exists.
+// What the flags of a verb say. The record keeps them as the list writes them, one byte each, and
+// every test compares its byte exactly, case included; only the impersonal test takes "i" for "I".
+// A value that no test names means none of these.
+
+// Usage "P": conjugated with a reflexive pronoun, shown with "sech " before the infinitive.
+bool IsPronominal(const TVerb& verb);
+// The same test on a Usage flag alone, as FormatInfinitive is given it.
+bool IsPronominalUsage(std::string_view usage);
+// Usage "I" or "i": only the third person singular exists.
 bool IsImpersonal(const TVerb& verb);
+// ReflexiveCase "D": the reflexive pronoun in the dative ("mir", "dir").
+bool IsDativeReflexive(const TVerb& verb);
+// ReflexiveCase "-": the verb has no pronominal use; a "sech " typed before it is ignored.
+bool HasNoPronominalUse(const TVerb& verb);
+// PrefixKind "S": the prefix before the hyphen goes after the conjugated form.
+bool IsSeparable(const TVerb& verb);
+// PrefixKind "I": the prefix before the hyphen stays joined to the verb.
+bool IsInseparable(const TVerb& verb);
+// PrefixKind "S" or "I": the infinitive holds a prefix before its hyphen.
+bool HasPrefix(const TVerb& verb);
+// Conjugation "R": a regular present, the stem left as it is.
+bool IsPlainRegular(const TVerb& verb);
+// Conjugation "S": a regular present with the spelling rules applied to the stem.
+bool IsRegularWithSpellingRules(const TVerb& verb);
+// Conjugation "M": metaphony; the second and third person singular are stored in Sg2 and Sg3.
+bool IsMetaphony(const TVerb& verb);
+// Conjugation "I": every form comes from "irreguliers.txt".
+bool IsIrregular(const TVerb& verb);
+// Conjugation "?": no class known, set on a record built for a verb that the list lacks.
+bool HasUndeterminedClass(const TVerb& verb);
 
 // Two rules on "éieren", not to be taken for each other. EndsInIeren: the text ends in "éieren",
 // whatever stands before; the exercise's "-éieren" filter leaves out every such verb, "héieren"
@@ -29,6 +57,11 @@ struct TPrefixSplit {
   std::string_view Base;
   std::string_view Kind;  // "S" separable, "I" inseparable, "-" none
 };
+
+// The kind of a cut, by the same tests as the verb's PrefixKind.
+bool IsSeparable(const TPrefixSplit& split);
+bool IsInseparable(const TPrefixSplit& split);
+bool HasPrefix(const TPrefixSplit& split);
 
 // A verb of the list, cut where its infinitive says: at the first hyphen of a verb whose prefix
 // kind is "S" or "I" (a later hyphen stays in the base). Any other verb is all base, Kind "-".
