@@ -13,8 +13,8 @@
 #include <cmath>
 #include <memory>
 
+#include "a11y/focusring.h"
 #include "conj1.h"
-#include "look.h"
 #include "support/palettes.h"
 #include "support/program.h"
 #include "support/program_test.h"
