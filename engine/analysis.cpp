@@ -67,7 +67,7 @@ TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
   // A record of its own, every field set, since `scratch` may hold the last one: the text, flags
   // that say nothing, and the class of its base verb when the list holds that.
   const TPrefixSplit split = SplitPrefix(text);
-  const bool prefixed = HasPrefix(split);
+  const bool prefixed = HasPrefix.Holds(split.Kind);
   TVerb& record = scratch;
   record.Verb = prefixed ? split.Prefix : text;
   if (prefixed) {
@@ -90,7 +90,7 @@ TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
     record.Conjugation = entry.Conjugation;
     if (IsMetaphony(entry)) {
       // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
-      if (IsInseparable(split)) {
+      if (IsInseparable.Holds(split.Kind)) {
         record.Sg2 = split.Prefix;
         record.Sg3 = split.Prefix;
       }

@@ -163,7 +163,7 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage) {
     const std::string_view rest = verb.substr(dash + 1);
     infinitive = ApplyNRule(verb.substr(0, dash), rest) + std::string(rest);
   }
-  if (IsPronominalUsage(usage)) infinitive = "sech " + infinitive;
+  if (IsPronominal.Holds(usage)) infinitive = "sech " + infinitive;
   return infinitive;
 }
 

@@ -31,77 +31,7 @@ class TFirstByteIndex {
   std::array<std::vector<std::string_view>, 256> groups_;
 };
 
-// The prefix kinds, as PrefixKind and a cut's Kind hold them.
-constexpr std::string_view kSeparable = "S";
-constexpr std::string_view kInseparable = "I";
-constexpr std::string_view kNoPrefix = "-";
-
 }  // namespace
-
-bool IsPronominalUsage(std::string_view usage) {
-  return usage == "P";
-}
-
-bool IsPronominal(const TVerb& verb) {
-  return IsPronominalUsage(verb.Usage);
-}
-
-bool IsImpersonal(const TVerb& verb) {
-  // The flag upper-cased by the ASCII rule is "I" for these two only.
-  return verb.Usage == "I" || verb.Usage == "i";
-}
-
-bool IsDativeReflexive(const TVerb& verb) {
-  return verb.ReflexiveCase == "D";
-}
-
-bool HasNoPronominalUse(const TVerb& verb) {
-  return verb.ReflexiveCase == "-";
-}
-
-bool IsSeparable(const TVerb& verb) {
-  return verb.PrefixKind == kSeparable;
-}
-
-bool IsInseparable(const TVerb& verb) {
-  return verb.PrefixKind == kInseparable;
-}
-
-bool HasPrefix(const TVerb& verb) {
-  return IsSeparable(verb) || IsInseparable(verb);
-}
-
-bool IsPlainRegular(const TVerb& verb) {
-  return verb.Conjugation == "R";
-}
-
-bool IsRegularWithSpellingRules(const TVerb& verb) {
-  return verb.Conjugation == "S";
-}
-
-bool IsMetaphony(const TVerb& verb) {
-  return verb.Conjugation == "M";
-}
-
-bool IsIrregular(const TVerb& verb) {
-  return verb.Conjugation == "I";
-}
-
-bool HasUndeterminedClass(const TVerb& verb) {
-  return verb.Conjugation == "?";
-}
-
-bool IsSeparable(const TPrefixSplit& split) {
-  return split.Kind == kSeparable;
-}
-
-bool IsInseparable(const TPrefixSplit& split) {
-  return split.Kind == kInseparable;
-}
-
-bool HasPrefix(const TPrefixSplit& split) {
-  return IsSeparable(split) || IsInseparable(split);
-}
 
 bool EndsInIeren(std::string_view verb) {
   // Bytes suffice: the first byte of "é" can never continue another letter, so a text that ends
@@ -120,7 +50,7 @@ TPrefixSplit SplitAtHyphen(const TVerb& verb) {
   if (HasPrefix(verb) && dash != std::string_view::npos) {
     return {infinitive.substr(0, dash), infinitive.substr(dash + 1), verb.PrefixKind};
   }
-  return {{}, infinitive, kNoPrefix};
+  return {{}, infinitive, "-"};
 }
 
 TPrefixSplit SplitPrefix(std::string_view verb) {
@@ -143,15 +73,15 @@ TPrefixSplit SplitPrefix(std::string_view verb) {
     const std::string_view rest = verb.substr(prefix.size());
     // A rest that is itself a French loan ("re" + "paréieren") is no prefixed verb.
     if (IsIerenLoan(rest)) continue;
-    return {entry, rest, kSeparable};
+    return {entry, rest, "S"};
   }
   for (std::string_view entry : inseparable.EntriesFor(verb)) {
     if (!StartsWithLetters(verb, entry)) continue;
     const std::string_view rest = verb.substr(entry.size());
     if (IsIerenLoan(rest)) continue;
-    return {entry, rest, kInseparable};
+    return {entry, rest, "I"};
   }
-  return {{}, verb, kNoPrefix};
+  return {{}, verb, "-"};
 }
 
 std::string_view IrregularSection(const TVerb& verb) {

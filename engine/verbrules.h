@@ -8,40 +8,56 @@
 // analysis.h; what the program would misread in a list in listcheck.h.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "verbs.h"
 
-// What the flags of a verb say. The record keeps them as the list writes them, one byte each, and
-// every test compares its byte exactly, case included; only the impersonal test takes "i" for "I".
-// A value that no test names means none of these.
+// What the flags of a verb say, as one table: each test names the field it reads and the byte
+// that says it. The record keeps the flags as the list writes them, one byte each; a test
+// compares its field byte for byte, case included, and a value that no test names means none of
+// these. Only the impersonal test takes a lower-case letter too, as upper-casing the flag (ASCII)
+// first would.
+class TFlagTest {
+ public:
+  constexpr TFlagTest(std::string TVerb::*field, std::string_view value,
+                      std::string_view orValue = {})
+      : field_(field), value_(value), orValue_(orValue.empty() ? value : orValue) {}
 
-// Usage "P": conjugated with a reflexive pronoun, shown with "sech " before the infinitive.
-bool IsPronominal(const TVerb& verb);
-// The same test on a Usage flag alone, as FormatInfinitive is given it.
-bool IsPronominalUsage(std::string_view usage);
-// Usage "I" or "i": only the third person singular exists.
-bool IsImpersonal(const TVerb& verb);
-// ReflexiveCase "D": the reflexive pronoun in the dative ("mir", "dir").
-bool IsDativeReflexive(const TVerb& verb);
-// ReflexiveCase "-": the verb has no pronominal use; a "sech " typed before it is ignored.
-bool HasNoPronominalUse(const TVerb& verb);
-// PrefixKind "S": the prefix before the hyphen goes after the conjugated form.
-bool IsSeparable(const TVerb& verb);
-// PrefixKind "I": the prefix before the hyphen stays joined to the verb.
-bool IsInseparable(const TVerb& verb);
-// PrefixKind "S" or "I": the infinitive holds a prefix before its hyphen.
-bool HasPrefix(const TVerb& verb);
-// Conjugation "R": a regular present, the stem left as it is.
-bool IsPlainRegular(const TVerb& verb);
-// Conjugation "S": a regular present with the spelling rules applied to the stem.
-bool IsRegularWithSpellingRules(const TVerb& verb);
-// Conjugation "M": metaphony; the second and third person singular are stored in Sg2 and Sg3.
-bool IsMetaphony(const TVerb& verb);
-// Conjugation "I": every form comes from "irreguliers.txt".
-bool IsIrregular(const TVerb& verb);
-// Conjugation "?": no class known, set on a record built for a verb that the list lacks.
-bool HasUndeterminedClass(const TVerb& verb);
+  bool operator()(const TVerb& verb) const { return Holds(verb.*field_); }
+  // The same test on a flag's value alone: the Usage that FormatInfinitive is given, the Kind of
+  // a TPrefixSplit, which holds the values of PrefixKind.
+  bool Holds(std::string_view flag) const { return flag == value_ || flag == orValue_; }
+
+ private:
+  std::string TVerb::*field_;
+  std::string_view value_, orValue_;
+};
+
+// Usage: conjugated with a reflexive pronoun, shown with "sech " before the infinitive.
+inline constexpr TFlagTest IsPronominal{&TVerb::Usage, "P"};
+// Usage: only the third person singular exists.
+inline constexpr TFlagTest IsImpersonal{&TVerb::Usage, "I", "i"};
+// ReflexiveCase: the reflexive pronoun in the dative ("mir", "dir").
+inline constexpr TFlagTest IsDativeReflexive{&TVerb::ReflexiveCase, "D"};
+// ReflexiveCase: no pronominal use; a "sech " typed before the verb is ignored.
+inline constexpr TFlagTest HasNoPronominalUse{&TVerb::ReflexiveCase, "-"};
+// PrefixKind: the prefix before the hyphen goes after the conjugated form.
+inline constexpr TFlagTest IsSeparable{&TVerb::PrefixKind, "S"};
+// PrefixKind: the prefix before the hyphen stays joined to the verb.
+inline constexpr TFlagTest IsInseparable{&TVerb::PrefixKind, "I"};
+// PrefixKind: the infinitive holds a prefix before its hyphen, of either kind.
+inline constexpr TFlagTest HasPrefix{&TVerb::PrefixKind, "S", "I"};
+// Conjugation: a regular present, the stem left as it is.
+inline constexpr TFlagTest IsPlainRegular{&TVerb::Conjugation, "R"};
+// Conjugation: a regular present with the spelling rules applied to the stem.
+inline constexpr TFlagTest IsRegularWithSpellingRules{&TVerb::Conjugation, "S"};
+// Conjugation: metaphony; the second and third person singular are stored in Sg2 and Sg3.
+inline constexpr TFlagTest IsMetaphony{&TVerb::Conjugation, "M"};
+// Conjugation: every form comes from "irreguliers.txt".
+inline constexpr TFlagTest IsIrregular{&TVerb::Conjugation, "I"};
+// Conjugation: no class known, set on a record built for a verb that the list lacks.
+inline constexpr TFlagTest HasUndeterminedClass{&TVerb::Conjugation, "?"};
 
 // Two rules on "éieren", not to be taken for each other. EndsInIeren: the text ends in "éieren",
 // whatever stands before; the exercise's "-éieren" filter leaves out every such verb, "héieren"
@@ -55,13 +71,8 @@ bool IsIerenLoan(std::string_view verb);
 struct TPrefixSplit {
   std::string_view Prefix;  // empty when nothing was cut off
   std::string_view Base;
-  std::string_view Kind;  // "S" separable, "I" inseparable, "-" none
+  std::string_view Kind;  // "S" separable, "I" inseparable, "-" none, as HasPrefix.Holds reads it
 };
-
-// The kind of a cut, by the same tests as the verb's PrefixKind.
-bool IsSeparable(const TPrefixSplit& split);
-bool IsInseparable(const TPrefixSplit& split);
-bool HasPrefix(const TPrefixSplit& split);
 
 // A verb of the list, cut where its infinitive says: at the first hyphen of a verb whose prefix
 // kind is "S" or "I" (a later hyphen stays in the base). Any other verb is all base, Kind "-".

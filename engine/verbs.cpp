@@ -2,7 +2,7 @@
 
 #include "fileio.h"
 #include "utf8.h"
-#include "verbrules.h"  // the flag tests, which need nothing but the record
+#include "verbrules.h"  // the flag tests, inline: they need nothing but the record
 
 namespace {
 

@@ -17,11 +17,12 @@ namespace {
 
 // Each flag test against the values of its field: the one byte it names, exactly; only the
 // impersonal test takes a lower-case letter too. Every test of the table is asked of every value,
-// so a test that reads another field, or takes a neighbour's letter, fails a row.
+// on a record and on the value alone, so a test that reads another field, or takes a neighbour's
+// letter, fails a row.
 TEST(FlagTests, EachNamesItsValuesExactly) {
   struct Test {
     const char* name;
-    bool (*test)(const TVerb&);
+    TFlagTest test;
     std::string TVerb::*field;
     std::vector<std::string_view> values;  // the values for which it holds
   };
@@ -51,6 +52,7 @@ TEST(FlagTests, EachNamesItsValuesExactly) {
       TVerb own = Record("verb", "P", "D", "S", "M");
       own.*t.field = value;
       EXPECT_EQ(t.test(own), want);
+      EXPECT_EQ(t.test.Holds(value), want);
       // The value in every other field, its own empty: the test reads its own field only.
       const std::string letter(value);
       TVerb others = Record("verb", letter, letter, letter, letter);
@@ -60,34 +62,14 @@ TEST(FlagTests, EachNamesItsValuesExactly) {
   }
 }
 
-// A cut's kind is asked by the same tests as a verb's prefix kind.
+// A cut's kind holds the values of PrefixKind and is asked by the same tests.
 TEST(FlagTests, PrefixKindsOfACut) {
-  struct Case {
-    std::string_view kind;
-    bool separable, inseparable;
-  };
-  const Case cases[] = {
-      {"S", true, false},  {"I", false, true}, {"-", false, false},
-      {"s", false, false}, {"", false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    const TPrefixSplit split{{}, "stoen", c.kind};
-    EXPECT_EQ(IsSeparable(split), c.separable);
-    EXPECT_EQ(IsInseparable(split), c.inseparable);
-    EXPECT_EQ(HasPrefix(split), c.separable || c.inseparable);
-  }
-  EXPECT_TRUE(IsSeparable(SplitPrefix("opstoen")));
-  EXPECT_TRUE(IsInseparable(SplitPrefix("bestellen")));
-  EXPECT_FALSE(HasPrefix(SplitPrefix("xyz")));
-}
-
-// FormatInfinitive is given the Usage flag alone.
-TEST(FlagTests, PronominalUsageAlone) {
-  EXPECT_TRUE(IsPronominalUsage("P"));
-  for (std::string_view usage : {"p", "I", "", " ", "PP"}) {
-    EXPECT_FALSE(IsPronominalUsage(usage)) << usage;
-  }
+  EXPECT_TRUE(IsSeparable.Holds(SplitPrefix("opstoen").Kind));
+  EXPECT_TRUE(IsInseparable.Holds(SplitPrefix("bestellen").Kind));
+  EXPECT_TRUE(HasPrefix.Holds(SplitPrefix("bestellen").Kind));
+  EXPECT_FALSE(HasPrefix.Holds(SplitPrefix("xyz").Kind));
+  EXPECT_TRUE(IsInseparable.Holds(SplitAtHyphen(Record("ver-hunn", "", "", "I", "I")).Kind));
+  EXPECT_FALSE(HasPrefix.Holds(SplitAtHyphen(Record("opstoen", "", "", "S", "I")).Kind));
 }
 
 TEST(EndsInIeren, ComparesTheLastSixLettersExactly) {
