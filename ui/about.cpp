@@ -114,7 +114,9 @@ void TpnAbout::SetText(const QString& text) {
 
 void TpnAbout::Open() {
   show();
-  TakeKeyboard(this, btClose);
+  raise();
+  activateWindow();
+  btClose->setFocus();
 }
 
 void TpnAbout::paintEvent(QPaintEvent* event) {

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
-#include <QWindow>
 #include <utility>
 
 namespace {
@@ -76,12 +75,4 @@ void GiveKeyboardBackOnHide(QWidget* window, QWidget* owner) {
     }
     return false;
   });
-}
-
-void TakeKeyboard(QWidget* window, QWidget* focus) {
-  window->raise();
-  // Asked of the window itself: activateWindow() asks nothing while the window it belongs to is
-  // active, and the one shown counts as active with it. Qt 6.4 to 6.8.
-  if (QWindow* handle = window->windowHandle()) handle->requestActivate();
-  focus->setFocus();
 }

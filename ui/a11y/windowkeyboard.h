@@ -21,7 +21,3 @@ void IgnoreArrowKeys(QAbstractButton* button);
 // and a screen reader would say nothing after Escape or a close button. A window the desktop
 // hides gives nothing back. Call it once per window.
 void GiveKeyboardBackOnHide(QWidget* window, QWidget* owner);
-
-// Brings the shown `window`, which belongs to another window of the program, to the front with
-// the keyboard on `focus`, so that a screen reader reads it as it opens.
-void TakeKeyboard(QWidget* window, QWidget* focus);
