@@ -10,7 +10,7 @@ class QMenuBar;
 // The application's style with a focus indicator that can be seen on every desktop: the focus
 // rectangle of buttons and the frame of a line field in focus are drawn as a solid ring in
 // FocusColour (focusring.h); the style's own is a faint tint of the highlight, under 3:1 on a
-// dark desktop.
+// dark desktop (Fusion, Qt 6.4 to 6.8).
 void ShowFocusClearly();
 
 // Keeps the keyboard focus visible in every window of the program: Qt shows the focus of a button
