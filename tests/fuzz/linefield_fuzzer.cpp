@@ -1,6 +1,6 @@
-// The accessible interface of a line field (ui/linefield.h), called as any accessibility client
-// may call it: any request, with any offsets, on any text. An input is a field's text and a run
-// of requests; after each one the invariants hold: every answer lies inside the text, a piece's
+// The accessible interface of a line field (ui/a11y/linefield.h), called as any accessibility
+// client may call it: any request, with any offsets, on any text. An input is a field's text and a
+// run of requests; after each one the invariants hold: every answer lies inside the text, a piece's
 // text is the text of its range, the caret stays inside the text, a read-only field never
 // changes, and an edit changes an editable field only inside the range it names.
 //
