@@ -9,8 +9,16 @@
 #include "verbrules.h"
 
 std::size_t TStdRandomSource::Below(std::size_t n) {
-  std::uniform_int_distribution<std::size_t> distribution(0, n - 1);
-  return distribution(engine_);
+  // The standard fixes every number the Mersenne twister gives but leaves the way
+  // uniform_int_distribution spends them to each library: with it, the same seed asked other
+  // questions in the web page (libc++) than on the desktop (libstdc++). Numbers at or above
+  // `threshold` make every remainder equally likely; below it, one is drawn again.
+  const std::uint64_t bound = n;
+  const std::uint64_t threshold = (0 - bound) % bound;  // 2^64 mod n
+  for (;;) {
+    const std::uint64_t drawn = engine_();
+    if (drawn >= threshold) return static_cast<std::size_t>(drawn % bound);
+  }
 }
 
 namespace {

@@ -24,7 +24,8 @@ class TRandomSource {
   virtual void Seed(std::uint64_t seed) = 0;
 };
 
-// The program's generator: a Mersenne twister with a uniform distribution over each range.
+// The program's generator: a 64-bit Mersenne twister, each range drawn from it in a way that every
+// standard library shares, so that a seed asks the same questions in every build.
 class TStdRandomSource final : public TRandomSource {
  public:
   explicit TStdRandomSource(std::uint64_t seed = 0) : engine_(seed) {}

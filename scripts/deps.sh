@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: those of scripts/debian-packages.txt (building and
 # running the program), and with --tests also those of scripts/debian-test-packages.txt (the tests'
-# tools). Works on Debian 12 and 13. Needs root (or sudo) only when something is missing.
+# tools); with --web only those of scripts/debian-web-packages.txt (building the web page). Works
+# on Debian 12 and 13. Needs root (or sudo) only when something is missing.
 #
-#   deps.sh [--tests]
+#   deps.sh [--tests | --web]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 lists=("$here/debian-packages.txt")
 case "${1:-}" in
   "") ;;
-  --tests) lists+=("$here/debian-test-packages.txt") ;;
-  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+  --tests) lists+=("$here/debian-test-packages.txt" "$here/debian-web-packages.txt") ;;
+  --web) lists=("$here/debian-web-packages.txt") ;;
+  *) echo "usage: $0 [--tests | --web]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -8,6 +8,7 @@ cd "$root"
 
 scripts/deps.sh --tests
 scripts/fetch-dictionary.sh
+scripts/fetch-web-test-deps.sh
 
 build=${TARVELON_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELON_BUILD_TESTS=ON \

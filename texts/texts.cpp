@@ -107,6 +107,21 @@ std::vector<TEntry> MakeEntries() {
       {TText::AboutTextDescription, "aboutTextDescription", "Numm, Zweck a Versioun vum Programm"},
       {TText::AboutCloseDescription, "aboutCloseDescription",
        Joined({"D'Informatioun iwwer ", kProgramName, " zoumaachen"})},
+      {TText::AccentGroupName, "accentGroupName", "Buschtawe mat Akzent"},
+      {TText::QuestionsSettingDescription, "questionsSettingDescription",
+       "Gëllt vum nächsten \"Neien Exercice\" un; op mannst 5"},
+      {TText::ConjugateButton, "conjugateButton", "Konjugéieren"},
+      {TText::OwnListHeading, "ownListHeading", "Eng eege Lëscht vu Verben"},
+      {TText::OwnListDescription, "ownListDescription",
+       "D'Fichiere ginn nëmmen op dësem Apparat gelies a ginn néierens geschéckt. Déi nei Lëscht "
+       "gëllt bis d'Säit nei geluede gëtt."},
+      {TText::VerbsFileLabel, "verbsFileLabel", "Lëscht vun de Verben (verbes.txt)"},
+      {TText::IrregularsFileLabel, "irregularsFileLabel",
+       "Onreegelméisseg Formen (irreguliers.txt, wann et ee gëtt)"},
+      {TText::LoadListButton, "loadListButton", "Iwwerpréiwen a benotzen"},
+      {TText::NoVerbsFileChosen, "noVerbsFileChosen",
+       "Wielt fir d'éischt de Fichier mat der Lëscht vun de Verben (verbes.txt)."},
+      {TText::ReportHeading, "reportHeading", "Wat d'Iwwerpréiwung fonnt huet"},
   };
 }
 
@@ -154,6 +169,58 @@ std::string DrawRefusalText(TDrawRefusal refusal) {
 std::string AccentButtonDescription(std::string_view letter, std::string_view key) {
   return Joined(
       {"Setzt de Buschtaf ", letter, " un d'Enn vun der Äntwert. Mat der Tastatur: ", key, "."});
+}
+
+namespace {
+
+constexpr std::string_view kListStays = " D'Lëscht, déi am Gebrauch ass, bleift.";
+
+std::string Quoted(std::string_view text) {
+  return Joined({"\"", text, "\""});
+}
+
+// "1 Verb", "2 Verben": the noun after a number.
+std::string Counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string ListUnreadableText(std::string_view file) {
+  return Joined({"De Fichier ", Quoted(file), " konnt net gelies ginn.", kListStays});
+}
+
+std::string NotTextText(std::string_view file) {
+  return Joined({Quoted(file),
+                 " ass keen Textfichier: en huet Zeechen, déi an engem Text net virkommen.",
+                 kListStays});
+}
+
+std::string NotVerbListText(std::string_view file) {
+  return Joined({Quoted(file),
+                 " ass keng Lëscht vu Verben: keng Zeil huet an der Kolonn 27 eng Klass vun der "
+                 "Konjugatioun (R, S, M oder I).",
+                 kListStays});
+}
+
+std::string NotIrregularsText(std::string_view file) {
+  return Joined({Quoted(file),
+                 " huet keng onreegelméisseg Formen: et steet keng Sektioun wéi [sinn] dran.",
+                 kListStays});
+}
+
+std::string ListReportSummary(std::size_t verbCount, std::size_t sectionCount,
+                              std::size_t problemCount) {
+  std::string text = Counted(verbCount, "Verb", "Verben") + " an " +
+                     Counted(sectionCount, "Sektioun", "Sektioune") +
+                     " mat onreegelméissege Forme gelies: ";
+  if (problemCount == 0) return text + "kee Problem fonnt.";
+  return text + Counted(problemCount, "Problem", "Problemer") + " fonnt.";
+}
+
+std::string ListInUseText(std::size_t verbCount) {
+  return "Déi nei Lëscht ass am Gebrauch, mat " + Counted(verbCount, "Verb", "Verben") +
+         ". En neien Exercice huet ugefaangen.";
 }
 
 std::string AboutNoticeText(std::string_view version, int year, int month) {

@@ -7,19 +7,13 @@
 #include <QString>
 #include <array>
 
+#include "texts.h"
+
 // The accented letters, in the order of the accent buttons, left to right.
 enum class TAccent { Aigu, Grave, Trema, AUmlaut, OUmlaut, UUmlaut };
 
-// One accented letter and the digit that types it with Alt.
-struct TAccentKey {
-  const char* letter;  // UTF-8, two bytes
-  int digit;
-};
-
-// By TAccent: the one place where the letters are written.
-inline constexpr std::array<TAccentKey, 6> kAccentKeys{
-    {{"é", 1}, {"è", 2}, {"ë", 3}, {"ä", 4}, {"ö", 5}, {"ü", 6}}};
-
+// By TAccent, from the one table of the letters (kAccentKeys, texts.h), which the web page reads
+// too.
 constexpr const TAccentKey& AccentKey(TAccent accent) {
   return kAccentKeys[static_cast<std::size_t>(accent)];
 }

@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   field.setText(QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())));
   field.setReadOnly(readOnly);
   field.setVisible(settings & 4);
-  // Offered by a read-only field too, which refuses every edit through it.
+  // Every field offers editing; a read-only one refuses each edit (checked below).
   FUZZ_CHECK(accessible.editableTextInterface() != nullptr);
 
   for (int request = 0; request < kMaxRequests && !bytes.empty(); ++request) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -19,7 +20,7 @@ TEST(Texts, EachTextHasItsOwnNameAndIsFoundByIt) {
   }
   // Every text of the enumeration is in the table, in its order, and Text finds that one.
   const std::vector<TNamedText> all = AllTexts();
-  ASSERT_EQ(all.size(), static_cast<std::size_t>(TText::AboutCloseDescription) + 1);
+  ASSERT_EQ(all.size(), static_cast<std::size_t>(TText::ReportHeading) + 1);
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(TextOf(static_cast<TText>(i)), all[i].Value) << all[i].Name;
   }
@@ -79,6 +80,44 @@ TEST(Texts, HelpTextNamesTheProgramAndCountsTheList) {
     }
   }
   EXPECT_NE(lines.front().find("mat 625 Verben"), std::string::npos);
+}
+
+// The letters of `text` (code points of UTF-8), as a monospaced font lines them up.
+std::size_t Letters(const std::string& text) {
+  std::size_t letters = 0;
+  for (unsigned char byte : text) letters += (byte & 0xC0) != 0x80;
+  return letters;
+}
+
+TEST(Texts, HelpForEachFrontEndWithItsHeadingsUnderlinedToTheLetter) {
+  struct Case {
+    const char* name;
+    TFrontEnd frontEnd;
+    const char* frame;   // the frame that opens the part on the menus or the sections
+    const char* absent;  // a word of the other front end's help
+  };
+  const Case cases[] = {
+      {"desktop", TFrontEnd::Desktop, "= De Programm-Menü =", "Säit"},
+      {"web", TFrontEnd::Web, "= Op der Säit =", "Menü"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> lines = HelpTextLines(625, c.frontEnd);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.frame), lines.end());
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      EXPECT_EQ(line.find(c.absent), std::string::npos) << line;
+      const bool rule = !line.empty() && (line.find_first_not_of('=') == std::string::npos ||
+                                          line.find_first_not_of('-') == std::string::npos);
+      // A rule lines up with the heading above it, or with the framed title below it.
+      if (rule && !lines[i - 1].empty()) {
+        EXPECT_EQ(Letters(line), Letters(lines[i - 1])) << lines[i - 1];
+      } else if (rule) {
+        ASSERT_LT(i + 1, lines.size());
+        EXPECT_EQ(Letters(line), Letters(lines[i + 1])) << lines[i + 1];
+      }
+    }
+  }
 }
 
 }  // namespace

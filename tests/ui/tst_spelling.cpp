@@ -40,6 +40,7 @@
 #include "support/test_classes.h"
 #include "support/verbline.h"
 #include "tables.h"
+#include "texts.h"
 
 using testing_support::VerbLine;
 
@@ -111,6 +112,35 @@ std::vector<Text> MetainfoTexts() {
     }
   }
   if (xml.hasError()) qFatal("metainfo: %s", qPrintable(xml.errorString()));
+  return texts;
+}
+
+// Every text of the texts library, for both front ends: the web page reads them there.
+std::vector<Text> LibraryTexts() {
+  std::vector<Text> texts;
+  const auto add = [&texts](const QString& where, const std::string& text) {
+    texts.push_back({where, QString::fromStdString(text)});
+  };
+  for (const TNamedText& text : AllTexts()) {
+    add(QStringLiteral("text %1").arg(QString::fromUtf8(text.Name.data(), text.Name.size())),
+        std::string(text.Value));
+  }
+  for (std::size_t count : {std::size_t{1}, std::size_t{37}, std::size_t{644}}) {
+    for (const std::string& line : HelpTextLines(count, TFrontEnd::Web)) add("web help", line);
+  }
+  for (std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+    add("list check summary", ListReportSummary(n, n, n));
+    add("list in use", ListInUseText(n));
+  }
+  using Refusal = std::string (*)(std::string_view);
+  for (const Refusal refused :
+       {&ListUnreadableText, &NotTextText, &NotVerbListText, &NotIrregularsText}) {
+    add("list refused", refused("verbes.txt"));
+  }
+  add("exercise over", ExerciseOverText());
+  for (TDrawRefusal refusal :
+       {TDrawRefusal::NoVerbs, TDrawRefusal::OnlyIerenVerbs, TDrawRefusal::NoFormsToAsk})
+    add("draw refused", DrawRefusalText(refusal));
   return texts;
 }
 
@@ -640,6 +670,9 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
 
   for (const Text& text : DesktopEntryTexts()) texts.push_back(text);
   for (const Text& text : MetainfoTexts()) texts.push_back(text);
+  // The texts as the front ends' one home has them: the web page shows some that no window does,
+  // and its own help text.
+  for (const Text& text : LibraryTexts()) texts.push_back(text);
 
   Dictionary dictionary;
   QStringList misspelt;
