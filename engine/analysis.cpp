@@ -56,7 +56,7 @@ TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
     const TVerb& entry = verbs[*listed];
     // "-" marks a verb with no pronominal use: a typed "sech " is ignored. Otherwise it makes the
     // verb pronominal, and only a copy of the entry can say so.
-    if (!pronominal || entry.ReflexiveCase == "-" || entry.Usage == "P") {
+    if (!pronominal || HasNoPronominalUse(entry) || IsPronominal(entry)) {
       return {text, entry, vcListed, {}, {}};
     }
     scratch = entry;
@@ -67,7 +67,7 @@ TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
   // A record of its own, every field set, since `scratch` may hold the last one: the text, flags
   // that say nothing, and the class of its base verb when the list holds that.
   const TPrefixSplit split = SplitPrefix(text);
-  const bool prefixed = split.Kind == "S" || split.Kind == "I";
+  const bool prefixed = HasPrefix.Holds(split.Kind);
   TVerb& record = scratch;
   record.Verb = prefixed ? split.Prefix : text;
   if (prefixed) {
@@ -88,9 +88,9 @@ TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
           prefixed ? index.FindExact(split.Base) : std::nullopt) {
     const TVerb& entry = verbs[*base];
     record.Conjugation = entry.Conjugation;
-    if (entry.Conjugation == "M") {
+    if (IsMetaphony(entry)) {
       // An inseparable prefix belongs to the stored forms; a separable one follows the verb.
-      if (split.Kind == "I") {
+      if (IsInseparable.Holds(split.Kind)) {
         record.Sg2 = split.Prefix;
         record.Sg3 = split.Prefix;
       }
@@ -102,7 +102,7 @@ TVerbAnalysisView AnalyseVerbAsView(std::string_view typed, const TVerbs& verbs,
   TVerbCategory category = vcPrefixed;
   if (IsIerenLoan(split.Base)) {
     category = vcIerenLoan;
-  } else if (record.Conjugation == "?") {
+  } else if (HasUndeterminedClass(record)) {
     category = vcUnclear;
   }
   return {text, record, category, split.Prefix, split.Base};

@@ -28,17 +28,17 @@ class TPreparedVerb {
  public:
   TPreparedVerb(const TVerb& verb, const TIrregularForms& irregulars)
       : impersonal_(IsImpersonal(verb)),
-        irregular_(verb.Conjugation == "I"),
-        metaphony_(verb.Conjugation == "M"),
-        pronominal_(verb.Usage == "P"),
-        separable_(verb.PrefixKind == "S"),
-        reflexives_(verb.ReflexiveCase == "D" ? kDativeReflexivePronouns : ReflexivePronouns),
+        irregular_(IsIrregular(verb)),
+        metaphony_(IsMetaphony(verb)),
+        pronominal_(IsPronominal(verb)),
+        separable_(IsSeparable(verb)),
+        reflexives_(IsDativeReflexive(verb) ? kDativeReflexivePronouns : ReflexivePronouns),
         sg2_(verb.Sg2),
         sg3_(verb.Sg3) {
     const TPrefixSplit split = SplitAtHyphen(verb);
     const std::string_view base = split.Base;
     prefix_ = split.Prefix;
-    if (verb.PrefixKind == "I") {
+    if (IsInseparable(verb)) {
       // An inseparable prefix is part of the verb: "ver-" + "bannen" is one word.
       prefix_ = NRuleCut(prefix_, base);
     }
@@ -48,14 +48,14 @@ class TPreparedVerb {
         for (int person = 1; person <= 3; ++person) {
           std::string& form = irregularForms_[n - 1][person - 1];
           form = irregulars.ReadString(base, IrregularKeys(n, person), "");
-          if (verb.PrefixKind == "I") form.insert(0, NRuleCut(prefix_, form));
+          if (IsInseparable(verb)) form.insert(0, NRuleCut(prefix_, form));
         }
       }
       return;
     }
     std::string_view stemSource = base;
     std::string joined;
-    if (verb.PrefixKind == "I") {
+    if (IsInseparable(verb)) {
       joined.reserve(prefix_.size() + base.size());
       joined += prefix_;
       joined += base;
@@ -69,7 +69,7 @@ class TPreparedVerb {
             : stemSource.substr(0, stemSource.size() - secondLast.size() - last.size());
     // The spelling rules change a stem before the endings "s" and "t" only, and alike before both.
     const std::string stemBeforeConsonant =
-        verb.Conjugation == "R" ? std::string(stem) : AdjustStem(stem, "t");
+        IsPlainRegular(verb) ? std::string(stem) : AdjustStem(stem, "t");
     beforeEn_ = RegularForm(stem, "en");
     beforeS_ = RegularForm(stemBeforeConsonant, "s");
     beforeT_ = RegularForm(stemBeforeConsonant, "t");
@@ -163,7 +163,7 @@ std::string FormatInfinitive(std::string_view verb, std::string_view usage) {
     const std::string_view rest = verb.substr(dash + 1);
     infinitive = ApplyNRule(verb.substr(0, dash), rest) + std::string(rest);
   }
-  if (usage == "P") infinitive = "sech " + infinitive;
+  if (IsPronominal.Holds(usage)) infinitive = "sech " + infinitive;
   return infinitive;
 }
 

@@ -3,18 +3,19 @@
 #include <string_view>
 
 #include "tables.h"
+#include "verbrules.h"
 
 namespace {
 
 using enum TVerbCategory;
 
 // What a listed verb's class means, after the quoted verb. An unknown class adds nothing.
-std::string_view ListedSentence(std::string_view conjugation) {
-  if (conjugation == "I") return " ass en onreegelméissegt Verb.";
-  if (conjugation == "M")
+std::string_view ListedSentence(const TVerb& verb) {
+  if (IsIrregular(verb)) return " ass en onreegelméissegt Verb.";
+  if (IsMetaphony(verb))
     return " ass e Verb mat Metaphonèse an der 2. an 3. Persoun singulier vum Indikativ Präsens.";
-  if (conjugation == "R") return " huet e reegelméissegen Indikativ Präsens.";
-  if (conjugation == "S")
+  if (IsPlainRegular(verb)) return " huet e reegelméissegen Indikativ Präsens.";
+  if (IsRegularWithSpellingRules(verb))
     return " huet e reegelméissegen Indikativ Präsens, huet awer fir eng oder méi Persounen eng"
            " speziell Form, déi op d'Reegele vun der lëtzebuergescher Orthographie zeréckzeféieren"
            " ass.";
@@ -22,11 +23,11 @@ std::string_view ListedSentence(std::string_view conjugation) {
 }
 
 // The model a prefixed verb follows: the class it borrowed from its base verb.
-std::string_view PrefixedModel(std::string_view conjugation) {
-  if (conjugation == "I") return " onreegelméissegt Verb.";
-  if (conjugation == "M") return " Verb mat Metaphonèse.";
-  if (conjugation == "R") return " reegelméissegen Indikativ Präsens.";
-  if (conjugation == "S")
+std::string_view PrefixedModel(const TVerb& verb) {
+  if (IsIrregular(verb)) return " onreegelméissegt Verb.";
+  if (IsMetaphony(verb)) return " Verb mat Metaphonèse.";
+  if (IsPlainRegular(verb)) return " reegelméissegen Indikativ Präsens.";
+  if (IsRegularWithSpellingRules(verb))
     return " reegelméissegen Indikativ Präsens mat Particularitéite wéinst den"
            " Orthographie-Reegelen.";
   return "";
@@ -48,11 +49,11 @@ std::string SecondLine(const TVerbAnalysis& analysis) {
     case vcPrefixed: {
       std::string line = "De Programm geet dervun aus, datt ";
       line += Quoted(analysis.Prefix);
-      line += analysis.VerbRecord.PrefixKind == "S" ? " en trennbare" : " en net trennbare";
+      line += IsSeparable(analysis.VerbRecord) ? " en trennbare" : " en net trennbare";
       line += " Präfix ass an d'Verb d'selwecht wéi ";
       line += Quoted(analysis.Base);
       line += " konjugéiert gëtt, also:";
-      line += PrefixedModel(analysis.VerbRecord.Conjugation);
+      line += PrefixedModel(analysis.VerbRecord);
       return line;
     }
     case vcUnclear:
@@ -69,7 +70,7 @@ std::string SecondLine(const TVerbAnalysis& analysis) {
 std::vector<std::string> ExplanationLines(const TVerbAnalysis& analysis) {
   const std::string verb = Quoted(CapitalizeFirst(analysis.VerbText));
   if (analysis.Category == vcListed) {
-    return {verb + std::string(ListedSentence(analysis.VerbRecord.Conjugation))};
+    return {verb + std::string(ListedSentence(analysis.VerbRecord))};
   }
 
   // A verb the list does not hold: a warning, how it was conjugated, and for a typed "sech " a
@@ -80,7 +81,7 @@ std::vector<std::string> ExplanationLines(const TVerbAnalysis& analysis) {
                   " affichéiert, ass ouni Garantie a kann, speziell da wann et sech ëm e Verb mat"
                   " Metaphonèse handelt, een oder méi Feeler opweisen!");
   lines.push_back(SecondLine(analysis));
-  if (analysis.VerbRecord.Usage == "P") {
+  if (IsPronominal(analysis.VerbRecord)) {
     lines.push_back(
         "Keng Garantie, datt dëst Verb eng Pronominalform huet; och net auszeschléissen, datt et"
         " mam Dativ konjugéiert misst ginn!");
@@ -90,6 +91,6 @@ std::vector<std::string> ExplanationLines(const TVerbAnalysis& analysis) {
 
 std::string ConjugationTitle(const TVerbAnalysis& analysis) {
   std::string title = "Indikativ Präsens vum Verb: ";
-  if (analysis.VerbRecord.Usage == "P") title += "sech ";
+  if (IsPronominal(analysis.VerbRecord)) title += "sech ";
   return title + analysis.VerbText;
 }

@@ -271,7 +271,8 @@ class TLineCheck {
     if (!Trusted(kPrefixColumn)) return;
     const std::string_view kind = Letter(kPrefixColumn);
     const std::size_t dash = verb_.Verb.find('-');
-    if ((kind == "S" || kind == "I") && dash == std::string::npos) {
+    // The record's flag is the first byte of this letter: both say S or I alike.
+    if (HasPrefix(verb_) && dash == std::string::npos) {
       Add(kPrefixColumn, "column 26 holds " + Quoted(kind) + " but the infinitive " +
                              Quoted(verb_.Verb) +
                              " has no hyphen: the verb is conjugated as if it had no prefix");
@@ -299,7 +300,7 @@ class TLineCheck {
       Add(kMetaphonyColumn,
           "no blank between the French translation and column 76: the French is read as " +
               Quoted(verb_.French) + ", cut after 25 letters, and the rest " +
-              (verb_.Conjugation == "M" ? "as the metaphony forms" : "is ignored"));
+              (IsMetaphony(verb_) ? "as the metaphony forms" : "is ignored"));
       DistrustFrom(kMetaphonyColumn);
     }
   }
@@ -307,7 +308,7 @@ class TLineCheck {
   void MetaphonyForms() {
     if (!Trusted(kMetaphonyColumn)) return;
     const std::string forms = TrimRightSpaces(columns_.Field(kMetaphonyColumn));
-    if (verb_.Conjugation != "M") {
+    if (!IsMetaphony(verb_)) {
       if (forms.empty()) return;
       Add(kMetaphonyColumn, "the text from column 76, " + Quoted(forms) +
                                 ", is ignored: only a metaphony verb (M in column 27) has forms "
@@ -347,8 +348,8 @@ void CheckDuplicates(const std::vector<TNumberedVerb>& verbs, TProblemList& prob
     TKind Kind;
   };
   auto kindOf = [](const TVerb& verb) {
-    if (verb.Usage != "P") return TKind::Other;
-    return verb.ReflexiveCase == "D" ? TKind::Dative : TKind::Accusative;
+    if (!IsPronominal(verb)) return TKind::Other;
+    return IsDativeReflexive(verb) ? TKind::Dative : TKind::Accusative;
   };
   std::unordered_map<std::string_view, std::vector<TEarlier>> earlier;
   for (const auto& [line, verb] : verbs) {
@@ -375,7 +376,7 @@ void CheckIrregulars(const std::vector<TNumberedVerb>& verbs, const TIrregularFo
   // Whether a verb reads each section, and whether one that does has all six persons.
   std::vector<bool> used(irregulars.SectionCount()), personal(irregulars.SectionCount());
   for (const auto& [line, verb] : verbs) {
-    if (verb.Conjugation != "I") continue;
+    if (!IsIrregular(verb)) continue;
     const std::string_view name = IrregularSection(verb);
     const std::optional<std::size_t> section = irregulars.FindSection(name);
     if (!section) {

@@ -33,11 +33,6 @@ class TFirstByteIndex {
 
 }  // namespace
 
-bool IsImpersonal(const TVerb& verb) {
-  // The flag upper-cased by the ASCII rule is "I" for these two only.
-  return verb.Usage == "I" || verb.Usage == "i";
-}
-
 bool EndsInIeren(std::string_view verb) {
   // Bytes suffice: the first byte of "é" can never continue another letter, so a text that ends
   // in these seven bytes ends in these six letters.
@@ -52,7 +47,7 @@ bool IsIerenLoan(std::string_view verb) {
 TPrefixSplit SplitAtHyphen(const TVerb& verb) {
   const std::string_view infinitive = verb.Verb;
   const std::size_t dash = infinitive.find('-');
-  if ((verb.PrefixKind == "S" || verb.PrefixKind == "I") && dash != std::string_view::npos) {
+  if (HasPrefix(verb) && dash != std::string_view::npos) {
     return {infinitive.substr(0, dash), infinitive.substr(dash + 1), verb.PrefixKind};
   }
   return {{}, infinitive, "-"};

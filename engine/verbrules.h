@@ -1,6 +1,6 @@
-// Rules about one verb, read from its infinitive and its flags: whether it is impersonal, the two
-// rules on the ending "-éieren", where its prefix ends, and which section of "irreguliers.txt"
-// holds its forms. Every layer that asks one of these asks it here.
+// Rules about one verb, read from its infinitive and its flags: what each flag says, the two rules
+// on the ending "-éieren", where its prefix ends, and which section of "irreguliers.txt" holds its
+// forms. Every layer that asks one of these asks it here.
 //
 // The engine's other rules live by kind: letters and bytes in utf8.h; the fixed vocabulary (tables
 // of pronouns, endings, prefixes and letters) in tables.h; the spelling where two pieces of a form
@@ -8,12 +8,56 @@
 // analysis.h; what the program would misread in a list in listcheck.h.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "verbs.h"
 
-// "I" or "i" in the Usage flag: only the third person singular exists.
-bool IsImpersonal(const TVerb& verb);
+// What the flags of a verb say, as one table: each test names the field it reads and the byte
+// that says it. The record keeps the flags as the list writes them, one byte each; a test
+// compares its field byte for byte, case included, and a value that no test names means none of
+// these. Only the impersonal test takes a lower-case letter too, as upper-casing the flag (ASCII)
+// first would.
+class TFlagTest {
+ public:
+  constexpr TFlagTest(std::string TVerb::*field, std::string_view value,
+                      std::string_view orValue = {})
+      : field_(field), value_(value), orValue_(orValue.empty() ? value : orValue) {}
+
+  bool operator()(const TVerb& verb) const { return Holds(verb.*field_); }
+  // The same test on a flag's value alone: the Usage that FormatInfinitive is given, the Kind of
+  // a TPrefixSplit, which holds the values of PrefixKind.
+  bool Holds(std::string_view flag) const { return flag == value_ || flag == orValue_; }
+
+ private:
+  std::string TVerb::*field_;
+  std::string_view value_, orValue_;
+};
+
+// Usage: conjugated with a reflexive pronoun, shown with "sech " before the infinitive.
+inline constexpr TFlagTest IsPronominal{&TVerb::Usage, "P"};
+// Usage: only the third person singular exists.
+inline constexpr TFlagTest IsImpersonal{&TVerb::Usage, "I", "i"};
+// ReflexiveCase: the reflexive pronoun in the dative ("mir", "dir").
+inline constexpr TFlagTest IsDativeReflexive{&TVerb::ReflexiveCase, "D"};
+// ReflexiveCase: no pronominal use; a "sech " typed before the verb is ignored.
+inline constexpr TFlagTest HasNoPronominalUse{&TVerb::ReflexiveCase, "-"};
+// PrefixKind: the prefix before the hyphen goes after the conjugated form.
+inline constexpr TFlagTest IsSeparable{&TVerb::PrefixKind, "S"};
+// PrefixKind: the prefix before the hyphen stays joined to the verb.
+inline constexpr TFlagTest IsInseparable{&TVerb::PrefixKind, "I"};
+// PrefixKind: the infinitive holds a prefix before its hyphen, of either kind.
+inline constexpr TFlagTest HasPrefix{&TVerb::PrefixKind, "S", "I"};
+// Conjugation: a regular present, the stem left as it is.
+inline constexpr TFlagTest IsPlainRegular{&TVerb::Conjugation, "R"};
+// Conjugation: a regular present with the spelling rules applied to the stem.
+inline constexpr TFlagTest IsRegularWithSpellingRules{&TVerb::Conjugation, "S"};
+// Conjugation: metaphony; the second and third person singular are stored in Sg2 and Sg3.
+inline constexpr TFlagTest IsMetaphony{&TVerb::Conjugation, "M"};
+// Conjugation: every form comes from "irreguliers.txt".
+inline constexpr TFlagTest IsIrregular{&TVerb::Conjugation, "I"};
+// Conjugation: no class known, set on a record built for a verb that the list lacks.
+inline constexpr TFlagTest HasUndeterminedClass{&TVerb::Conjugation, "?"};
 
 // Two rules on "éieren", not to be taken for each other. EndsInIeren: the text ends in "éieren",
 // whatever stands before; the exercise's "-éieren" filter leaves out every such verb, "héieren"
@@ -27,7 +71,7 @@ bool IsIerenLoan(std::string_view verb);
 struct TPrefixSplit {
   std::string_view Prefix;  // empty when nothing was cut off
   std::string_view Base;
-  std::string_view Kind;  // "S" separable, "I" inseparable, "-" none
+  std::string_view Kind;  // "S" separable, "I" inseparable, "-" none, as HasPrefix.Holds reads it
 };
 
 // A verb of the list, cut where its infinitive says: at the first hyphen of a verb whose prefix

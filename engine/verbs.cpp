@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 #include "utf8.h"
+#include "verbrules.h"  // the flag tests, inline: they need nothing but the record
 
 namespace {
 
@@ -27,7 +28,7 @@ TVerb ParseVerbLine(std::string_view line) {
   verb.Conjugation = columns.Flag(kConjugationColumn);
   verb.German = TrimRightSpaces(columns.Field(kGermanColumn, kGermanWidth));
   verb.French = TrimRightSpaces(columns.Field(kFrenchColumn, kFrenchWidth));
-  if (verb.Conjugation == "M") {
+  if (IsMetaphony(verb)) {
     // "Sg2,Sg3" split at the first comma; nothing is trimmed but the end of the whole text.
     const std::string metaphony = TrimRightSpaces(columns.Field(kMetaphonyColumn));
     const std::size_t comma = metaphony.find(',');

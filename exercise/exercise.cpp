@@ -52,7 +52,7 @@ TQuestion DrawAnyQuestion(const TVerbs& verbs, const TDrawSettings& settings,
 bool CanBeAsked(const TVerb& verb, const TDrawSettings& settings,
                 const TIrregularForms& irregulars) {
   if (settings.NoFrench && EndsInIeren(verb.Verb)) return false;
-  if (verb.Conjugation != "I") return true;
+  if (!IsIrregular(verb)) return true;
   if (IsImpersonal(verb))
     return HasVerbForm(verb, {0, std::string(Singular), 3, std::string(Neuter)}, irregulars);
   const std::size_t numbers = settings.NoPlural ? 1 : Numbers.size();
@@ -103,7 +103,7 @@ TQuestion ImpersonalPlace() {
 }  // namespace
 
 bool HasVerbForm(const TVerb& verb, const TQuestion& question, const TIrregularForms& irregulars) {
-  if (verb.Conjugation != "I") return true;
+  if (!IsIrregular(verb)) return true;
   const int n = question.Number == Singular ? 1 : 2;
   return !IrregularForm(verb, n, question.Person, irregulars).empty();
 }

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -14,11 +13,12 @@
 #include <QPalette>
 #include <QScreen>
 #include <QToolButton>
-#include <QWindow>
 
-#include "accessibility.h"
+#include "a11y/interfaces.h"
+#include "a11y/windowkeyboard.h"
 #include "look.h"
 #include "placement.h"
+#include "uitext.h"
 
 namespace {
 
@@ -104,45 +104,19 @@ TpnAbout::TpnAbout(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWi
   btClose->setAccessibleName(UiText(TText::CloseButton));
   btClose->setAccessibleDescription(UiText(TText::AboutCloseDescription));
   connect(btClose, &QToolButton::clicked, this, &QWidget::hide);
+  CloseOnEscape(this, [this] { hide(); });
+  GiveKeyboardBackOnHide(this, parent);
 }
 
 void TpnAbout::SetText(const QString& text) {
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  laText->setText(shown);
+  laText->setText(WithLineFeeds(text));
 }
 
 void TpnAbout::Open() {
   show();
-
   raise();
-  // Asked of the window itself: activateWindow() asks nothing while the main window, the notice's
-  // parent, is active, and the notice counts as active with it. Qt 6.4 to 6.8.
-  if (QWindow* window = windowHandle()) window->requestActivate();
+  activateWindow();
   btClose->setFocus();
-}
-
-void TpnAbout::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    hide();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
-
-void TpnAbout::hideEvent(QHideEvent* event) {
-  // The keyboard goes back to the window the notice was opened from, once the notice is gone.
-  if (QGuiApplication::focusWindow() == windowHandle() && parentWidget() != nullptr) {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          QWindow* owner = parentWidget()->windowHandle();
-          if (!isVisible() && owner != nullptr) owner->requestActivate();
-        },
-        Qt::QueuedConnection);
-  }
-  QWidget::hideEvent(event);
 }
 
 void TpnAbout::paintEvent(QPaintEvent* event) {

@@ -27,12 +27,11 @@ class TpnAbout : public QWidget {
   // The text below the title; carriage returns and line feeds end lines.
   void SetText(const QString& text);
   // Shows the notice in front with the keyboard on its close cross, so that a screen reader reads
-  // it as it opens. Escape, the cross and hiding it give the keyboard back to the main window.
+  // it as it opens. Escape, the cross and hiding it give the keyboard back to the window it
+  // belongs to.
   void Open();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

@@ -1,7 +1,7 @@
 #include "application.h"
 
 #include "dialogs.h"
-#include "look.h"
+#include "uitext.h"
 
 bool ReportFailure(Dialogs& dialogs, const QString& text) {
   if (dialogs.reportError(text) != Dialogs::ErrorChoice::EndProgram) return false;

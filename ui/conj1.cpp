@@ -1,7 +1,6 @@
 #include "conj1.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -9,14 +8,13 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTextCursor>
-#include <algorithm>
 #include <array>
 
+#include "a11y/gridfocus.h"
 #include "conjugation.h"
 #include "explanation.h"
 #include "fittext.h"
@@ -79,7 +77,7 @@ void TfConj::createGrid() {
   // The arrow keys move the current cell, which shows the focus; Tab leaves the grid.
   sgConj->setSelectionMode(QAbstractItemView::NoSelection);
   sgConj->setTabKeyNavigation(false);
-  sgConj->installEventFilter(this);
+  gridCell_ = new TGridCurrentCell(sgConj);
   sgConj->setFocusPolicy(Qt::StrongFocus);
   sgConj->setWordWrap(false);
   // A form too wide even at the smallest size ends in an ellipsis; the tool tip holds it whole.
@@ -182,63 +180,7 @@ void TfConj::fitTexts() {
 }
 
 void TfConj::startAtFirstForm() {
-  resumeAt_ = sgConj->model()->index(0, 0);
-  if (sgConj->hasFocus()) setCurrentCell(resumeAt_);
-}
-
-void TfConj::setCurrentCell(const QModelIndex& index) {
-  // Quietly: the grid reports every change of its current cell as a move of the focus, also while
-  // it does not have the focus, and a screen reader would follow it into a hidden window.
-  // Qt 6.4 to 6.8.
-  const QSignalBlocker quiet(sgConj->selectionModel());
-  sgConj->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-  sgConj->viewport()->update();
-}
-
-bool TfConj::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == sgConj && event->type() == QEvent::FocusIn) {
-    // The grid has a current cell only while it has the focus: Qt reports its current cell as
-    // focused whether the grid has the focus or not (Qt 6.4 to 6.8), and a screen reader would
-    // find two components focused at once. The cell left is taken up again.
-    setCurrentCell(resumeAt_);
-    // The grid reports its own focus after the focus of its current cell, so a screen reader
-    // would stop at "table"; the cell is reported again once the grid's report is out.
-    // Qt 6.4 to 6.8.
-    QMetaObject::invokeMethod(this, &TfConj::reportCurrentCell, Qt::QueuedConnection);
-  } else if (watched == sgConj && event->type() == QEvent::FocusOut) {
-    if (sgConj->currentIndex().isValid()) resumeAt_ = sgConj->currentIndex();
-    setCurrentCell(QModelIndex());
-  }
-  return TSecondaryWindow::eventFilter(watched, event);
-}
-
-void TfConj::reportCurrentCell() {
-  const QModelIndex current = sgConj->currentIndex();
-  if (!sgConj->hasFocus() || !current.isValid() || !QAccessible::isActive()) return;
-  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(sgConj);
-  QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
-  QAccessibleInterface* item =
-      table != nullptr ? table->cellAt(current.row(), current.column()) : nullptr;
-  if (item == nullptr) return;
-  QAccessibleEvent focus(item, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
-}
-
-void TfConj::reportFormsChanged() {
-  // Qt 6.4 to 6.8: the grid tells a screen reader nothing when the text of a cell changes, and a
-  // screen reader that keeps the names it was told would read the forms of an earlier verb.
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(sgConj);
-  QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
-  if (table == nullptr) return;
-  for (int row = 0; row < GridRows - 1; ++row) {
-    for (int column = 0; column < GridColumns - 1; ++column) {
-      if (QAccessibleInterface* item = table->cellAt(row, column)) {
-        QAccessibleEvent renamed(item, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-      }
-    }
-  }
+  gridCell_->StartAt(sgConj->model()->index(0, 0));
 }
 
 void TfConj::ClearDetails() {
@@ -248,9 +190,7 @@ void TfConj::ClearDetails() {
 void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& irregulars) {
   for (const std::string& line : ExplanationLines(analysis)) {
     // Each explanation is one memo line; a line end inside the text would start another.
-    QString text = QString::fromStdString(line);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString text = WithLineFeeds(QString::fromStdString(line));
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     edVerbDetails->appendPlainText(text);
   }
@@ -264,7 +204,7 @@ void TfConj::ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& 
   for (int i = 0; i < 6; ++i) {
     cell(1 + i / 3, 1 + i % 3)->setText(QString::fromStdString(forms[static_cast<std::size_t>(i)]));
   }
-  reportFormsChanged();
+  ReportCellTextsChanged(sgConj);
   fitTexts();
 
   // Every showing starts at the first tab stop, the close button, and the grid at its first form.

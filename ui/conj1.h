@@ -1,19 +1,19 @@
 // The conjugation window: the six present forms of one verb and how they were made.
 #pragma once
 
-#include <QPersistentModelIndex>
 #include <QString>
 #include <QWidget>
 
 #include "analysis.h"
 #include "irregulars.h"
-#include "look.h"
 #include "secondarywindow.h"
+#include "uitext.h"
 
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
 class QTableWidgetItem;
+class TGridCurrentCell;
 
 class TfConj : public TSecondaryWindow {
   Q_OBJECT
@@ -24,12 +24,11 @@ class TfConj : public TSecondaryWindow {
 
   // Empties the explanation memo.
   void ClearDetails();
-  // Writes the title, the six forms and the explanation lines of `analysis`, then brings the
-  // window to the front, modeless.
+  // Sets the title and the six forms of `analysis` and appends its explanation lines to the memo,
+  // after what it holds (ClearDetails empties it), then brings the window to the front, modeless.
   void ShowAnalysis(const TVerbAnalysis& analysis, const TIrregularForms& irregulars);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void layOutComponents() override;
 
  private:
@@ -47,16 +46,10 @@ class TfConj : public TSecondaryWindow {
   void fitTexts();
   // The grid takes up its first form when it next gets the focus.
   void startAtFirstForm();
-  // Makes `index` (none: an invalid one) the grid's current cell without telling anyone.
-  void setCurrentCell(const QModelIndex& index);
-  void reportCurrentCell();
-  // Tells a screen reader that the forms in the grid have new texts.
-  void reportFormsChanged();
 
   QString title_ = UiText(TText::ConjugationTitle);  // whole, as the title shows it or cuts it
   QLabel* stTitle = nullptr;
   QTableWidget* sgConj = nullptr;
   QPlainTextEdit* edVerbDetails = nullptr;
-  // The cell the grid's current cell is while it has the focus.
-  QPersistentModelIndex resumeAt_;
+  TGridCurrentCell* gridCell_ = nullptr;  // the grid's current cell, as a screen reader follows it
 };

@@ -1,45 +1,12 @@
 #include "dialogs.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QEvent>
 #include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
-#include "look.h"
-
-namespace {
-
-// Has a screen reader read the edit line of an input box once the box is active. Orca 48 notices
-// a box that opens while it still handles the key that opened it, and then moves to the focused
-// line without reading it; a report of the line's name makes it read the line, prompt and text.
-// A screen reader that has read the line already takes the same name as nothing new.
-class TReadFieldOnOpen final : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) {
-      watched->removeEventFilter(this);
-      QPointer<QLineEdit> field = watched->findChild<QLineEdit*>();
-      QMetaObject::invokeMethod(
-          this,
-          [field] {
-            if (field == nullptr || !field->hasFocus() || !QAccessible::isActive()) return;
-            QAccessibleEvent named(field, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&named);
-          },
-          Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
+#include "a11y/inputbox.h"
+#include "uitext.h"
 
 void QtDialogs::information(const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
@@ -58,8 +25,7 @@ QString QtDialogs::askText(const QString& caption, const QString& prompt,
   dialog.setTextValue(defaultText);
   dialog.setOkButtonText(UiText(TText::OkButton));
   dialog.setCancelButtonText(UiText(TText::CancelButton));
-  TReadFieldOnOpen reader;
-  dialog.installEventFilter(&reader);
+  ReadFieldOnOpen(dialog);
   if (dialog.exec() != QDialog::Accepted) return defaultText;
   return dialog.textValue();
 }

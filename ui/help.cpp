@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 
-#include "look.h"
+#include "uitext.h"
 
 namespace {
 

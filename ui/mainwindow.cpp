@@ -10,9 +10,11 @@
 #include <iterator>
 #include <optional>
 
+#include "a11y/announcer.h"
+#include "a11y/menuitems.h"
+#include "a11y/visiblefocus.h"
 #include "about.h"
 #include "accentkeys.h"
-#include "accessibility.h"
 #include "application.h"
 #include "conj1.h"
 #include "conjugation.h"
@@ -23,6 +25,7 @@
 #include "look.h"
 #include "placement.h"
 #include "questioncount.h"
+#include "uitext.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "secondarywindow.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 
-#include "accessibility.h"
+#include "a11y/interfaces.h"
+#include "a11y/windowkeyboard.h"
 #include "look.h"
 #include "placement.h"
 
@@ -27,11 +27,12 @@ TSecondaryWindow::TSecondaryWindow(const TSecondaryDesign& design, QWidget* pare
   KeepOnScreen(this);
   btClose = CreateCloseButton(this, design.closePlace, design.closeDescription);
   connect(btClose, &QPushButton::clicked, this, &TSecondaryWindow::btCloseClick);
-  btClose->installEventFilter(this);
+  IgnoreArrowKeys(btClose);
+  CloseOnEscape(this, [this] { btCloseClick(); });
 }
 
 void TSecondaryWindow::SetMainWindow(QWidget* mainWindow) {
-  mainWindow_ = mainWindow;
+  GiveKeyboardBackOnHide(this, mainWindow);
 }
 
 void TSecondaryWindow::btCloseClick() {
@@ -48,6 +49,8 @@ void TSecondaryWindow::layOut() {
 
 void TSecondaryWindow::placeFramed(QFrame* component, const QRect& place) {
   PlaceFramed(component, place);
+  // Once per component: installed again, the filter only moves to the front.
+  component->installEventFilter(this);
   framed_.append({component, place});
 }
 
@@ -58,30 +61,13 @@ QRect TSecondaryWindow::resized(const QRect& place, Qt::Orientations orientation
 }
 
 bool TSecondaryWindow::eventFilter(QObject* watched, QEvent* event) {
-  // The arrow keys on "Zoumaachen" do nothing: a button moves the focus with them, which here
-  // would land in the window's components unasked (in the grid, where the next arrow moves the
-  // current cell); Tab is the way from the button.
-  if (watched == btClose && event->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Left:
-      case Qt::Key_Right:
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-        return true;
-      default:
-        break;
-    }
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::FocusIn || type == QEvent::FocusOut) &&
+      std::any_of(framed_.begin(), framed_.end(),
+                  [watched](const TFramed& framed) { return framed.component == watched; })) {
+    update();
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TSecondaryWindow::keyPressEvent(QKeyEvent* event) {
-  // A dialog with one way out closes on Escape, wherever the focus is in it, as a dialog does.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    btCloseClick();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void TSecondaryWindow::resizeEvent(QResizeEvent* event) {
@@ -98,21 +84,4 @@ void TSecondaryWindow::paintEvent(QPaintEvent* event) {
 void TSecondaryWindow::showEvent(QShowEvent* event) {
   layOut();
   QWidget::showEvent(event);
-}
-
-void TSecondaryWindow::hideEvent(QHideEvent* event) {
-  // The keyboard goes back to the main window, as a window manager would give it back; without
-  // one it would stay nowhere, and a screen reader would say nothing after Escape or
-  // "Zoumaachen".
-  if (QGuiApplication::focusWindow() == windowHandle() && !event->spontaneous()) {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (!isVisible() && mainWindow_ != nullptr && mainWindow_->isVisible()) {
-            mainWindow_->activateWindow();
-          }
-        },
-        Qt::QueuedConnection);
-  }
-  QWidget::hideEvent(event);
 }

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -44,18 +43,17 @@ class TSecondaryWindow : public QWidget {
   // Lays everything out again: at creation, at each resize and each showing (the scale may have
   // changed with the screen).
   void layOut();
-  // Places `component` in `place`, its frame drawn by the window (PlaceFramed, DrawFrame).
+  // Places `component` in `place`, its frame drawn by the window (PlaceFramed, DrawFrame), and
+  // drawn again when the component gains or loses the focus.
   void placeFramed(QFrame* component, const QRect& place);
   // `place`, given at the design's size, with its width, its height or both changed as much as
   // the window's: on a screen smaller than the design, the components that can give up room do.
   QRect resized(const QRect& place, Qt::Orientations orientations) const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
 
   QPushButton* btClose = nullptr;
 
@@ -68,5 +66,4 @@ class TSecondaryWindow : public QWidget {
   QSize designSize_;
   QPoint closeMargins_;  // from the button's bottom right corner to the window's
   QList<TFramed> framed_;
-  QPointer<QWidget> mainWindow_;
 };

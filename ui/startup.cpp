@@ -4,12 +4,13 @@
 #include <chrono>
 #include <exception>
 
+#include "a11y/gtkbridge.h"
+#include "a11y/interfaces.h"
+#include "a11y/visiblefocus.h"
 #include "accentkeys.h"
-#include "accessibility.h"
 #include "application.h"
 #include "conj1.h"
 #include "help.h"
-#include "look.h"
 
 TfVerbes* fVerbes = nullptr;
 TfConj* fConj = nullptr;

@@ -1,11 +1,13 @@
-// Rules about one verb: impersonal, the two "-éieren" rules, and the two ways of cutting off a
-// prefix.
+// Rules about one verb: what its flags say, the two "-éieren" rules, and the two ways of cutting
+// off a prefix.
 #include "verbrules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/records.h"
 
@@ -13,12 +15,61 @@ using testing_support::Record;
 
 namespace {
 
-TEST(IsImpersonal, UpperCasesAsciiOnly) {
-  EXPECT_TRUE(IsImpersonal(Record("reenen", "I", "", "", "R")));
-  EXPECT_TRUE(IsImpersonal(Record("reenen", "i", "", "", "R")));
-  EXPECT_FALSE(IsImpersonal(Record("reenen", "", "", "", "R")));
-  EXPECT_FALSE(IsImpersonal(Record("reenen", "P", "", "", "R")));
-  EXPECT_FALSE(IsImpersonal(Record("reenen", "\xC3", "", "", "R")));
+// Each flag test against the values of its field: the one byte it names, exactly; only the
+// impersonal test takes a lower-case letter too. Every test of the table is asked of every value,
+// on a record and on the value alone, so a test that reads another field, or takes a neighbour's
+// letter, fails a row.
+TEST(FlagTests, EachNamesItsValuesExactly) {
+  struct Test {
+    const char* name;
+    TFlagTest test;
+    std::string TVerb::*field;
+    std::vector<std::string_view> values;  // the values for which it holds
+  };
+  const Test tests[] = {
+      {"IsPronominal", IsPronominal, &TVerb::Usage, {"P"}},
+      {"IsImpersonal", IsImpersonal, &TVerb::Usage, {"I", "i"}},
+      {"IsDativeReflexive", IsDativeReflexive, &TVerb::ReflexiveCase, {"D"}},
+      {"HasNoPronominalUse", HasNoPronominalUse, &TVerb::ReflexiveCase, {"-"}},
+      {"IsSeparable", IsSeparable, &TVerb::PrefixKind, {"S"}},
+      {"IsInseparable", IsInseparable, &TVerb::PrefixKind, {"I"}},
+      {"HasPrefix", HasPrefix, &TVerb::PrefixKind, {"S", "I"}},
+      {"IsPlainRegular", IsPlainRegular, &TVerb::Conjugation, {"R"}},
+      {"IsRegularWithSpellingRules", IsRegularWithSpellingRules, &TVerb::Conjugation, {"S"}},
+      {"IsMetaphony", IsMetaphony, &TVerb::Conjugation, {"M"}},
+      {"IsIrregular", IsIrregular, &TVerb::Conjugation, {"I"}},
+      {"HasUndeterminedClass", HasUndeterminedClass, &TVerb::Conjugation, {"?"}},
+  };
+  // Every letter a flag takes in the list, its lower-case forms ("p" is not pronominal, "d" not
+  // dative, "m" not metaphony), a blank, nothing, and the first byte of an accented letter.
+  const std::string_view values[] = {"P", "p", "I", "i", "D", "d", "-", "S",   "s",
+                                     "M", "m", "R", "r", "?", " ", "",  "\xC3"};
+  for (const Test& t : tests) {
+    for (std::string_view value : values) {
+      SCOPED_TRACE(std::string(t.name) + " \"" + std::string(value) + "\"");
+      const bool want = std::find(t.values.begin(), t.values.end(), value) != t.values.end();
+      // The value in the test's own field, every other flag set to a letter that some test names.
+      TVerb own = Record("verb", "P", "D", "S", "M");
+      own.*t.field = value;
+      EXPECT_EQ(t.test(own), want);
+      EXPECT_EQ(t.test.Holds(value), want);
+      // The value in every other field, its own empty: the test reads its own field only.
+      const std::string letter(value);
+      TVerb others = Record("verb", letter, letter, letter, letter);
+      (others.*t.field).clear();
+      EXPECT_FALSE(t.test(others));
+    }
+  }
+}
+
+// A cut's kind holds the values of PrefixKind and is asked by the same tests.
+TEST(FlagTests, PrefixKindsOfACut) {
+  EXPECT_TRUE(IsSeparable.Holds(SplitPrefix("opstoen").Kind));
+  EXPECT_TRUE(IsInseparable.Holds(SplitPrefix("bestellen").Kind));
+  EXPECT_TRUE(HasPrefix.Holds(SplitPrefix("bestellen").Kind));
+  EXPECT_FALSE(HasPrefix.Holds(SplitPrefix("xyz").Kind));
+  EXPECT_TRUE(IsInseparable.Holds(SplitAtHyphen(Record("ver-hunn", "", "", "I", "I")).Kind));
+  EXPECT_FALSE(HasPrefix.Holds(SplitAtHyphen(Record("opstoen", "", "", "S", "I")).Kind));
 }
 
 TEST(EndsInIeren, ComparesTheLastSixLettersExactly) {

@@ -1,10 +1,10 @@
-// The accessible interface of a line field (ui/linefield.h), called as any accessibility client
-// may call it: any request, with any offsets, on any text. An input is a field's text and a run
-// of requests; after each one the invariants hold: every answer lies inside the text, a piece's
+// The accessible interface of a line field (ui/a11y/linefield.h), called as any accessibility
+// client may call it: any request, with any offsets, on any text. An input is a field's text and a
+// run of requests; after each one the invariants hold: every answer lies inside the text, a piece's
 // text is the text of its range, the caret stays inside the text, a read-only field never
 // changes, and an edit changes an editable field only inside the range it names.
 //
-// The input: one byte of settings (read-only, hidden text, shown), the text in UTF-8 up to a NUL,
+// The input: one byte of settings (read-only, -, shown), the text in UTF-8 up to a NUL,
 // then requests of 10 bytes each (the request, two offsets of 1 + 4 bytes), an insertion's text
 // after it (a byte for its length, then the bytes).
 #include <QApplication>
@@ -18,8 +18,8 @@
 #include <memory>
 #include <string_view>
 
+#include "a11y/linefield.h"
 #include "fuzz_support.h"
-#include "linefield.h"
 
 namespace {
 
@@ -124,9 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bytes.remove_prefix(cut == std::string_view::npos ? bytes.size() : cut + 1);
 
   const bool readOnly = settings & 1;
-  const bool hidden = settings & 2;
   field.setReadOnly(false);
-  field.setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
   field.setText(QString::fromUtf8(typed.data(), static_cast<qsizetype>(typed.size())));
   field.setReadOnly(readOnly);
   field.setVisible(settings & 4);
@@ -137,7 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString before = field.text();
     const QList<uint> text = Characters(before);
     const int count = static_cast<int>(text.size());
-    const QList<uint> readable = hidden ? QList<uint>() : text;
     const auto op = numbers.Take<std::uint8_t>();
     const int a = TakeOffset(numbers, count);
     const int b = TakeOffset(numbers, count);
@@ -162,17 +159,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             direction < 0   ? accessible.textBeforeOffset(a, Boundary(b), &start, &end)
             : direction > 0 ? accessible.textAfterOffset(a, Boundary(b), &start, &end)
                             : accessible.textAtOffset(a, Boundary(b), &start, &end);
-        CheckPiece(accessible, readable, a, direction, answer, start, end);
+        CheckPiece(accessible, text, a, direction, answer, start, end);
         break;
       }
       case 3: {
         const QString answer = accessible.text(a, b);
-        const int readableCount = static_cast<int>(readable.size());
         const auto clamp = [&](int offset) {
-          return offset == -1 ? readableCount : std::clamp(offset, 0, readableCount);
+          return offset == -1 ? count : std::clamp(offset, 0, count);
         };
         const int start = clamp(a), end = clamp(b);
-        FUZZ_CHECK(answer == (start < end ? Piece(readable, start, end) : QString()));
+        FUZZ_CHECK(answer == (start < end ? Piece(text, start, end) : QString()));
         break;
       }
       case 4:
@@ -189,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 8: {
         const QRect place = accessible.characterRect(a);
-        if (a < 0 || a >= static_cast<int>(readable.size())) FUZZ_CHECK(place.isNull());
+        if (a < 0 || a >= count) FUZZ_CHECK(place.isNull());
         break;
       }
       case 9: {

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "accessibility.h"
+#include "a11y/announcer.h"
 
 namespace {
 

@@ -21,8 +21,6 @@ class ProgramTest : public QObject {
   // Shows its main window and gives whether the window became exposed and active, as it is at the
   // start of each test function; for a program started again by restart().
   [[nodiscard]] bool showMainWindow();
-  // Ends it, for a test function that starts the program its own way.
-  void stop() { program_.reset(); }
   // Starts it again under a desktop of `palette`, its main window shown and active; the
   // application's palette is restored after the test function.
   void restartUnder(const QPalette& palette);

@@ -13,11 +13,12 @@
 #include <cmath>
 #include <memory>
 
+#include "a11y/focusring.h"
 #include "conj1.h"
-#include "look.h"
 #include "support/palettes.h"
 #include "support/program.h"
 #include "support/program_test.h"
+#include "support/test_classes.h"
 
 namespace {
 
@@ -28,17 +29,25 @@ struct Pair {
 
 }  // namespace
 
-class TestContrast : public ProgramTest {
+// The contrast ratio alone, on colours.
+class TestContrastRatio : public QObject {
   Q_OBJECT
 
  private slots:
   void contrastRatioOfKnownPairs_data();
   void contrastRatioOfKnownPairs();
+};
+
+// The program's texts on their backgrounds.
+class TestContrast : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
   void textsReadable_data();
   void textsReadable();
 };
 
-void TestContrast::contrastRatioOfKnownPairs_data() {
+void TestContrastRatio::contrastRatioOfKnownPairs_data() {
   QTest::addColumn<QColor>("a");
   QTest::addColumn<QColor>("b");
   QTest::addColumn<double>("ratio");
@@ -53,7 +62,7 @@ void TestContrast::contrastRatioOfKnownPairs_data() {
       << QColor(0x30, 0x8c, 0xc6) << QColor(0x32, 0x32, 0x32) << 3.48;
 }
 
-void TestContrast::contrastRatioOfKnownPairs() {
+void TestContrastRatio::contrastRatioOfKnownPairs() {
   QFETCH(QColor, a);
   QFETCH(QColor, b);
   QFETCH(double, ratio);
@@ -146,5 +155,5 @@ void TestContrast::textsReadable() {
   }
 }
 
-QTEST_MAIN(TestContrast)
+TARVELON_TEST_MAIN(TestContrastRatio, TestContrast)
 #include "tst_contrast.moc"

@@ -14,7 +14,6 @@
 #include "dialogs.h"
 #include "help.h"
 #include "support/program.h"
-#include "support/program_test.h"
 
 using testing_support::ScriptedRandom;
 using testing_support::TempWorkingDirectory;
@@ -65,17 +64,16 @@ class Throwing : public QObject {
 
 }  // namespace
 
-class TestErrorReport : public ProgramTest {
+class TestErrorReport : public QObject {
   Q_OBJECT
 
  private slots:
-  // The application's report scripted before the program starts, so that nothing reported while it
-  // starts waits for a real box.
+  // The application's report scripted before each test, so that nothing reported waits for a real
+  // box; a test starts the program where it needs it.
   void init() {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     App().SetDialogs(std::move(fake));
-    ProgramTest::init();
   }
 
   void exceptionFromAnyEventHandlerIsReported();
@@ -114,7 +112,6 @@ void TestErrorReport::exceptionFromAnUnguardedSlotIsReported() {
 // This test and the next start the program their own way, with the real dialogs, which Program
 // does not take.
 void TestErrorReport::realInputBoxAndErrorReport() {
-  stop();
   TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   QtDialogs real;
   ScriptedRandom random;
@@ -176,7 +173,6 @@ void TestErrorReport::realInputBoxAndErrorReport() {
 }
 
 void TestErrorReport::realEndOfExerciseMessage() {
-  stop();
   TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   QtDialogs real;
   ScriptedRandom random(std::vector<std::size_t>(20 * 3, 0));
@@ -210,7 +206,9 @@ void TestErrorReport::realEndOfExerciseMessage() {
 }
 
 void TestErrorReport::closingTheMainWindowEndsTheProgram() {
-  Program& p = program();
+  Program p;
+  p.main().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.main()));
   p.dialogs.answer(QStringLiteral("spillen"));
   p.item("mExerciseConj")->trigger();
   p.item("mHelpHelp")->trigger();

@@ -1,5 +1,6 @@
-// Texts shown whole: the widest person caption and verdict that the shipped verb list can produce,
-// the conjugation window's title and cells, and the labels beside their fields.
+// Texts shown whole: the fitting itself, on a field, label or cells of the test's own; and in the
+// program, the widest person caption and verdict that the shipped verb list can produce, the
+// conjugation window's title and cells, and the labels beside their fields.
 #include <QAccessible>
 #include <QFile>
 #include <QFontMetricsF>
@@ -19,6 +20,7 @@
 #include "look.h"
 #include "support/program.h"
 #include "support/program_test.h"
+#include "support/test_classes.h"
 #include "tables.h"
 #include "verbs.h"
 
@@ -63,15 +65,11 @@ struct Drawn {
 
 }  // namespace
 
-class TestFitText : public ProgramTest {
+// The fitting itself, on a field, label or cells of the test's own size, apart from the program.
+class TestFitText : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
-  void widestTextsShownWhole_data();
-  void widestTextsShownWhole();
-  void listFieldsKeepOneSizeForTheRun();
-  // The fitting itself, on a field, label or cells of the test's own size, apart from the program.
   void fittingAtItsBoundaries_data();
   void fittingAtItsBoundaries();
   void userTextTooWideShowsItsStart();
@@ -80,6 +78,17 @@ class TestFitText : public ProgramTest {
   void labelAtItsBoundaries();
   void cellsAtTheirBoundaries_data();
   void cellsAtTheirBoundaries();
+};
+
+// The program's windows, with the shipped verb list.
+class TestFitTextInTheWindows : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void widestTextsShownWhole_data();
+  void widestTextsShownWhole();
+  void listFieldsKeepOneSizeForTheRun();
   void conjugationWindowShowsWholeTexts();
   void labelsKeepAGapToTheirFields();
 
@@ -88,130 +97,6 @@ class TestFitText : public ProgramTest {
   TVerbs verbs;
   Drawn widestCaption, widestVerdict;
 };
-
-void TestFitText::initTestCase() {
-  shipped = {{"verbes.txt", ReadData("verbes.txt")},
-             {"irreguliers.txt", ReadData("irreguliers.txt")}};
-  ParseVerbs(shipped["verbes.txt"], verbs);
-  const TIrregularForms irregulars = TIrregularForms::Parse(shipped["irreguliers.txt"]);
-  QVERIFY(verbs.size() > 100);
-  // Every question the list can ask, as the exercise draws it (no filter set).
-  double captionWidth = 0, verdictWidth = 0;
-  for (std::size_t index = 0; index < verbs.size(); ++index) {
-    const TVerb& verb = verbs[index];
-    for (std::size_t number = 0; number < 2; ++number) {
-      for (std::size_t person = 0; person < 3; ++person) {
-        for (std::size_t gender = 0; gender < 3; ++gender) {
-          TQuestion question{index, std::string(Numbers[number]), static_cast<int>(person) + 1, ""};
-          std::vector<std::size_t> script{index, number, person};
-          if (number == 0 && person == 2) {
-            question.Gender = Genders[gender];
-            script.push_back(gender);
-          } else if (gender > 0) {
-            continue;
-          }
-          if (IsImpersonal(verb)) {
-            if (number != 0 || person != 2 || gender != 2) continue;
-            script = {index};
-          }
-          const QString caption = QString::fromStdString(PersonCaption(question));
-          const QString verdict =
-              QStringLiteral("Falsch! Richteg = ") +
-              QString::fromStdString(ConjugatePerson(verb, question.Number, question.Person,
-                                                     question.Gender, irregulars));
-          if (const double w = Width(FieldFont(true), caption); w > captionWidth) {
-            captionWidth = w;
-            widestCaption = {caption, script};
-          }
-          if (const double w = Width(FieldFont(false), verdict); w > verdictWidth) {
-            verdictWidth = w;
-            widestVerdict = {verdict, script};
-          }
-        }
-      }
-    }
-  }
-  qInfo("widest caption \"%s\": %.1f px; widest verdict \"%s\": %.1f px at 17 px",
-        qPrintable(widestCaption.text), captionWidth, qPrintable(widestVerdict.text), verdictWidth);
-}
-
-void TestFitText::widestTextsShownWhole_data() {
-  QTest::addColumn<QString>("field");
-  QTest::addColumn<bool>("bold");
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<std::vector<std::size_t>>("script");
-  QTest::newRow("widest person caption")
-      << "edConj" << true << widestCaption.text << widestCaption.script;
-  QTest::newRow("widest verdict") << "edEval" << false << widestVerdict.text
-                                  << widestVerdict.script;
-}
-
-void TestFitText::widestTextsShownWhole() {
-  QFETCH(QString, field);
-  QFETCH(bool, bold);
-  QFETCH(QString, text);
-  QFETCH(std::vector<std::size_t>, script);
-  restart(shipped);
-  QVERIFY(showMainWindow());
-  Program& p = program();
-  for (std::size_t value : script) p.random.script({value});
-  p.clickQuestion();
-  p.answerWith(QStringLiteral("?"));
-  QLineEdit* shown = p.field(field.toUtf8().constData());
-  QCOMPARE(shown->text(), text);
-
-  // At the window's font, or at the largest smaller size that fits.
-  const QRect room = TextRect(shown);
-  const int pixels = shown->font().pixelSize();
-  qInfo("shown at %d px: %.1f px wide in %d px", pixels, Width(shown->font(), text), room.width());
-  QVERIFY(pixels <= 17 && pixels >= 9);
-  QCOMPARE(shown->font().bold(), bold);
-  QVERIFY2(Width(shown->font(), text) + 1 <= room.width(), qPrintable(text));
-  if (pixels < 17) {
-    QFont larger = shown->font();
-    larger.setPixelSize(pixels + 1);
-    QVERIFY(Width(larger, text) + 1 > room.width());
-  }
-  // The first letter at the left edge, the last one before the right edge.
-  const int middle = shown->height() / 2;
-  QCOMPARE(shown->cursorPositionAt(QPoint(room.left() + 1, middle)), 0);
-  QCOMPARE(shown->cursorPositionAt(QPoint(room.right(), middle)), text.size());
-}
-
-void TestFitText::listFieldsKeepOneSizeForTheRun() {
-  restart(shipped);
-  QVERIFY(showMainWindow());
-  Program& p = program();
-  const char* fields[] = {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edEval"};
-  // The widest verdict and the widest caption, answered wrong; then a short caption answered
-  // right. Each field keeps the size it had after the first: the size its widest text needs.
-  for (std::size_t value : widestVerdict.script) p.random.script({value});
-  p.clickQuestion();
-  p.answerWith(QStringLiteral("?"));
-  QCOMPARE(p.text("edEval"), widestVerdict.text);
-  std::map<QString, int> first;
-  for (const char* field : fields) first[field] = p.field(field)->font().pixelSize();
-  for (std::size_t value : widestCaption.script) p.random.script({value});
-  p.clickQuestion();
-  p.answerWith(QStringLiteral("?"));
-  for (const char* field : fields) QCOMPARE(p.field(field)->font().pixelSize(), first[field]);
-  p.random.script({0, 1, 0});
-  p.clickQuestion();
-  QCOMPARE(p.text("edConj"), QStringLiteral("1. Persoun pluriel"));
-  // Wrong: the verdict gives the expected answer, which the same question then gets.
-  p.answerWith(QString());
-  const QString expected = p.text("edEval").mid(QStringLiteral("Falsch! Richteg = ").size());
-  p.random.script({0, 1, 0});
-  p.clickQuestion();
-  p.answerWith(expected);
-  for (const char* field : fields) {
-    QCOMPARE(p.field(field)->font().pixelSize(), first[field]);
-    QVERIFY2(p.field(field)->toolTip().isEmpty(), field);
-  }
-  QCOMPARE(p.text("edEval"), QStringLiteral("Richteg!"));
-  qInfo("person caption %d px, verdict %d px, infinitive %d px, German %d px, French %d px",
-        first["edConj"], first["edEval"], first["edVerb"], first["edVerbGe"], first["edVerbFr"]);
-}
 
 void TestFitText::fittingAtItsBoundaries_data() {
   QTest::addColumn<int>("pixels");  // the size whose width the room is made from
@@ -397,7 +282,131 @@ void TestFitText::cellsAtTheirBoundaries() {
   QCOMPARE(narrowItem.toolTip(), QString());
 }
 
-void TestFitText::conjugationWindowShowsWholeTexts() {
+void TestFitTextInTheWindows::initTestCase() {
+  shipped = {{"verbes.txt", ReadData("verbes.txt")},
+             {"irreguliers.txt", ReadData("irreguliers.txt")}};
+  ParseVerbs(shipped["verbes.txt"], verbs);
+  const TIrregularForms irregulars = TIrregularForms::Parse(shipped["irreguliers.txt"]);
+  QVERIFY(verbs.size() > 100);
+  // Every question the list can ask, as the exercise draws it (no filter set).
+  double captionWidth = 0, verdictWidth = 0;
+  for (std::size_t index = 0; index < verbs.size(); ++index) {
+    const TVerb& verb = verbs[index];
+    for (std::size_t number = 0; number < 2; ++number) {
+      for (std::size_t person = 0; person < 3; ++person) {
+        for (std::size_t gender = 0; gender < 3; ++gender) {
+          TQuestion question{index, std::string(Numbers[number]), static_cast<int>(person) + 1, ""};
+          std::vector<std::size_t> script{index, number, person};
+          if (number == 0 && person == 2) {
+            question.Gender = Genders[gender];
+            script.push_back(gender);
+          } else if (gender > 0) {
+            continue;
+          }
+          if (IsImpersonal(verb)) {
+            if (number != 0 || person != 2 || gender != 2) continue;
+            script = {index};
+          }
+          const QString caption = QString::fromStdString(PersonCaption(question));
+          const QString verdict =
+              QStringLiteral("Falsch! Richteg = ") +
+              QString::fromStdString(ConjugatePerson(verb, question.Number, question.Person,
+                                                     question.Gender, irregulars));
+          if (const double w = Width(FieldFont(true), caption); w > captionWidth) {
+            captionWidth = w;
+            widestCaption = {caption, script};
+          }
+          if (const double w = Width(FieldFont(false), verdict); w > verdictWidth) {
+            verdictWidth = w;
+            widestVerdict = {verdict, script};
+          }
+        }
+      }
+    }
+  }
+  qInfo("widest caption \"%s\": %.1f px; widest verdict \"%s\": %.1f px at 17 px",
+        qPrintable(widestCaption.text), captionWidth, qPrintable(widestVerdict.text), verdictWidth);
+}
+
+void TestFitTextInTheWindows::widestTextsShownWhole_data() {
+  QTest::addColumn<QString>("field");
+  QTest::addColumn<bool>("bold");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<std::vector<std::size_t>>("script");
+  QTest::newRow("widest person caption")
+      << "edConj" << true << widestCaption.text << widestCaption.script;
+  QTest::newRow("widest verdict") << "edEval" << false << widestVerdict.text
+                                  << widestVerdict.script;
+}
+
+void TestFitTextInTheWindows::widestTextsShownWhole() {
+  QFETCH(QString, field);
+  QFETCH(bool, bold);
+  QFETCH(QString, text);
+  QFETCH(std::vector<std::size_t>, script);
+  restart(shipped);
+  QVERIFY(showMainWindow());
+  Program& p = program();
+  for (std::size_t value : script) p.random.script({value});
+  p.clickQuestion();
+  p.answerWith(QStringLiteral("?"));
+  QLineEdit* shown = p.field(field.toUtf8().constData());
+  QCOMPARE(shown->text(), text);
+
+  // At the window's font, or at the largest smaller size that fits.
+  const QRect room = TextRect(shown);
+  const int pixels = shown->font().pixelSize();
+  qInfo("shown at %d px: %.1f px wide in %d px", pixels, Width(shown->font(), text), room.width());
+  QVERIFY(pixels <= 17 && pixels >= 9);
+  QCOMPARE(shown->font().bold(), bold);
+  QVERIFY2(Width(shown->font(), text) + 1 <= room.width(), qPrintable(text));
+  if (pixels < 17) {
+    QFont larger = shown->font();
+    larger.setPixelSize(pixels + 1);
+    QVERIFY(Width(larger, text) + 1 > room.width());
+  }
+  // The first letter at the left edge, the last one before the right edge.
+  const int middle = shown->height() / 2;
+  QCOMPARE(shown->cursorPositionAt(QPoint(room.left() + 1, middle)), 0);
+  QCOMPARE(shown->cursorPositionAt(QPoint(room.right(), middle)), text.size());
+}
+
+void TestFitTextInTheWindows::listFieldsKeepOneSizeForTheRun() {
+  restart(shipped);
+  QVERIFY(showMainWindow());
+  Program& p = program();
+  const char* fields[] = {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edEval"};
+  // The widest verdict and the widest caption, answered wrong; then a short caption answered
+  // right. Each field keeps the size it had after the first: the size its widest text needs.
+  for (std::size_t value : widestVerdict.script) p.random.script({value});
+  p.clickQuestion();
+  p.answerWith(QStringLiteral("?"));
+  QCOMPARE(p.text("edEval"), widestVerdict.text);
+  std::map<QString, int> first;
+  for (const char* field : fields) first[field] = p.field(field)->font().pixelSize();
+  for (std::size_t value : widestCaption.script) p.random.script({value});
+  p.clickQuestion();
+  p.answerWith(QStringLiteral("?"));
+  for (const char* field : fields) QCOMPARE(p.field(field)->font().pixelSize(), first[field]);
+  p.random.script({0, 1, 0});
+  p.clickQuestion();
+  QCOMPARE(p.text("edConj"), QStringLiteral("1. Persoun pluriel"));
+  // Wrong: the verdict gives the expected answer, which the same question then gets.
+  p.answerWith(QString());
+  const QString expected = p.text("edEval").mid(QStringLiteral("Falsch! Richteg = ").size());
+  p.random.script({0, 1, 0});
+  p.clickQuestion();
+  p.answerWith(expected);
+  for (const char* field : fields) {
+    QCOMPARE(p.field(field)->font().pixelSize(), first[field]);
+    QVERIFY2(p.field(field)->toolTip().isEmpty(), field);
+  }
+  QCOMPARE(p.text("edEval"), QStringLiteral("Richteg!"));
+  qInfo("person caption %d px, verdict %d px, infinitive %d px, German %d px, French %d px",
+        first["edConj"], first["edEval"], first["edVerb"], first["edVerbGe"], first["edVerbFr"]);
+}
+
+void TestFitTextInTheWindows::conjugationWindowShowsWholeTexts() {
   // The widest title and the widest cell over the whole shipped list.
   const TIrregularForms irregulars = TIrregularForms::Parse(shipped["irreguliers.txt"]);
   QFont cellFont = FieldFont(false);
@@ -477,7 +486,7 @@ void TestFitText::conjugationWindowShowsWholeTexts() {
   QCOMPARE(grid->textElideMode(), Qt::ElideRight);
 }
 
-void TestFitText::labelsKeepAGapToTheirFields() {
+void TestFitTextInTheWindows::labelsKeepAGapToTheirFields() {
   Program& p = program();
   const QStringList columns[] = {{"Label1", "Label2", "Label3"},
                                  {"Label4", "Label5", "Label6", "Label7"}};
@@ -503,5 +512,5 @@ void TestFitText::labelsKeepAGapToTheirFields() {
   }
 }
 
-QTEST_MAIN(TestFitText)
+TARVELON_TEST_MAIN(TestFitText, TestFitTextInTheWindows)
 #include "tst_fittext.moc"

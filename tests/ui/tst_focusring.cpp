@@ -23,10 +23,10 @@
 #include <cmath>
 #include <vector>
 
+#include "a11y/focusring.h"
 #include "conj1.h"
 #include "dialogs.h"
 #include "help.h"
-#include "look.h"
 #include "support/palettes.h"
 #include "support/pixels.h"
 #include "support/program.h"

@@ -18,6 +18,7 @@
 #include "help.h"
 #include "support/program.h"
 #include "support/program_test.h"
+#include "support/test_classes.h"
 #include "support/verbline.h"
 
 namespace {
@@ -50,19 +51,18 @@ void CheckNoBorderIcons(const QWidget* window) {
 
 }  // namespace
 
-class TestHelp : public ProgramTest {
+// The help text and the About text, and the help window and the About notice built alone, given
+// their count and text directly rather than by a main window.
+class TestHelp : public QObject {
   Q_OBJECT
 
  private slots:
   void helpTextHas84Lines();
-  void helpTextCountsTheVerbsOfTheList();
   void framesMatchTheirTitles();
   void menuHeadingsAreUnderlined();
   void commandHeadingsAreUnderlined();
   void blocksAreSeparatedByOneEmptyLine();
   void helpTextKeepsTheGivenSentences();
-  // The help window and the About notice built alone, given their count and text directly rather
-  // than by a main window.
   void helpWindowLayout();
   void helpWindowShowsEveryLine();
   void helpCloseHidesAndShowsAgain();
@@ -73,13 +73,21 @@ class TestHelp : public ProgramTest {
   void aboutCrossHides();
 };
 
+// The help text in the program, which counts the verbs it read.
+class TestHelpInTheProgram : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
+  void helpTextCountsTheVerbsOfTheList();
+};
+
 void TestHelp::helpTextHas84Lines() {
   QCOMPARE(HelpLines(610).size(), 84);
 }
 
 // The opening paragraph and the conjugation display's paragraph give the number of verbs that the
 // program read, whatever the list.
-void TestHelp::helpTextCountsTheVerbsOfTheList() {
+void TestHelpInTheProgram::helpTextCountsTheVerbsOfTheList() {
   const QString opening = QStringLiteral("d'Verbe ginn aus enger Lëscht mat %1 erausgesicht.");
   const QString display = QStringLiteral("Fir %1 aus senger Lëscht ass d'Resultat richteg");
   struct Case {
@@ -377,5 +385,5 @@ void TestHelp::aboutCrossHides() {
   QVERIFY(notice.isVisible());
 }
 
-QTEST_MAIN(TestHelp)
+TARVELON_TEST_MAIN(TestHelp, TestHelpInTheProgram)
 #include "tst_help.moc"

@@ -16,6 +16,7 @@
 #include "help.h"
 #include "support/program.h"
 #include "support/program_test.h"
+#include "support/test_classes.h"
 
 using testing_support::ScriptedRandom;
 using testing_support::TempWorkingDirectory;
@@ -41,6 +42,13 @@ class TestMainWindow : public ProgramTest {
   void helpAndAboutToggle();
   void startUpWithoutVerbList();
   void startUpWithUnreadableIrregulars();
+};
+
+// Start-up made by the tests themselves, with dialogs and a working directory of their own.
+class TestStartUp : public QObject {
+  Q_OBJECT
+
+ private slots:
   void endChosenInTheErrorReport();
   void startUpNamesTheProgramAndHoldsTheWindowsWhileItLasts();
 };
@@ -421,8 +429,7 @@ void TestMainWindow::startUpWithUnreadableIrregulars() {
   QCOMPARE(p.text("edEval"), QStringLiteral("Richteg!"));
 }
 
-void TestMainWindow::endChosenInTheErrorReport() {
-  stop();
+void TestStartUp::endChosenInTheErrorReport() {
   TempWorkingDirectory empty({});
   FakeDialogs dialogs;
   dialogs.errorChoice = Dialogs::ErrorChoice::EndProgram;
@@ -432,8 +439,7 @@ void TestMainWindow::endChosenInTheErrorReport() {
   QVERIFY(startup.Main().EndRequested());
 }
 
-void TestMainWindow::startUpNamesTheProgramAndHoldsTheWindowsWhileItLasts() {
-  stop();
+void TestStartUp::startUpNamesTheProgramAndHoldsTheWindowsWhileItLasts() {
   TempWorkingDirectory dir({{"verbes.txt", SmallVerbList()}});
   FakeDialogs dialogs;
   ScriptedRandom random;
@@ -452,5 +458,5 @@ void TestMainWindow::startUpNamesTheProgramAndHoldsTheWindowsWhileItLasts() {
   QVERIFY(fHelp == nullptr);
 }
 
-QTEST_MAIN(TestMainWindow)
+TARVELON_TEST_MAIN(TestMainWindow, TestStartUp)
 #include "tst_mainwindow.moc"

@@ -1,6 +1,6 @@
-// Windows on the screen: the placement rule as a table, and every window of the program, shown,
-// inside the screen's free area. Run once per screen size and scale factor (see CMakeLists.txt).
-// The tables need no program; the fixture's is there all the same.
+// Windows on the screen: the placement rule as a table, which needs no program, and every window
+// of the program, shown, inside the screen's free area. Run once per screen size and scale factor
+// (see CMakeLists.txt).
 #include <QAbstractButton>
 #include <QAction>
 #include <QGuiApplication>
@@ -19,10 +19,12 @@
 #include "placement.h"
 #include "support/program.h"
 #include "support/program_test.h"
+#include "support/test_classes.h"
 
 Q_DECLARE_METATYPE(TComponents)
 
-class TestPlacement : public ProgramTest {
+// The rules alone, on rectangles.
+class TestPlacementRules : public QObject {
   Q_OBJECT
 
  private slots:
@@ -32,11 +34,18 @@ class TestPlacement : public ProgramTest {
   void sizeWithin();
   void placeNear_data();
   void placeNear();
+};
+
+// The program's windows.
+class TestPlacement : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
   void windowsInsideTheScreen();
   void mainWindowKeepsEveryComponentVisible();
 };
 
-void TestPlacement::placeInside_data() {
+void TestPlacementRules::placeInside_data() {
   QTest::addColumn<QRect>("frame");
   QTest::addColumn<QRect>("area");
   QTest::addColumn<QPoint>("want");
@@ -62,7 +71,7 @@ void TestPlacement::placeInside_data() {
       << QRect(189, 209, 525, 420) << QRect(1920, 0, 1280, 720) << QPoint(1920, 209);
 }
 
-void TestPlacement::placeInside() {
+void TestPlacementRules::placeInside() {
   QFETCH(QRect, frame);
   QFETCH(QRect, area);
   QFETCH(QPoint, want);
@@ -71,7 +80,7 @@ void TestPlacement::placeInside() {
   QCOMPARE(placed.size(), frame.size());
 }
 
-void TestPlacement::sizeWithin_data() {
+void TestPlacementRules::sizeWithin_data() {
   QTest::addColumn<QSize>("design");
   QTest::addColumn<QRect>("area");
   QTest::addColumn<QSize>("want");
@@ -87,7 +96,7 @@ void TestPlacement::sizeWithin_data() {
       << QSize(678, 403) << QRect(100, 32, 640, 400) << QSize(636, 368);
 }
 
-void TestPlacement::sizeWithin() {
+void TestPlacementRules::sizeWithin() {
   QFETCH(QSize, design);
   QFETCH(QRect, area);
   QFETCH(QSize, want);
@@ -95,7 +104,7 @@ void TestPlacement::sizeWithin() {
   QCOMPARE(SizeWithin(design, frame, area), want);
 }
 
-void TestPlacement::placeNear_data() {
+void TestPlacementRules::placeNear_data() {
   QTest::addColumn<QRect>("owner");
   QTest::addColumn<TComponents>("components");
   QTest::addColumn<QRect>("area");
@@ -128,7 +137,7 @@ void TestPlacement::placeNear_data() {
       << QRect(QPoint(528, 61), notice);
 }
 
-void TestPlacement::placeNear() {
+void TestPlacementRules::placeNear() {
   QFETCH(QRect, owner);
   QFETCH(TComponents, components);
   QFETCH(QRect, area);
@@ -246,5 +255,5 @@ void TestPlacement::mainWindowKeepsEveryComponentVisible() {
   }
 }
 
-QTEST_MAIN(TestPlacement)
+TARVELON_TEST_MAIN(TestPlacementRules, TestPlacement)
 #include "tst_placement.moc"

@@ -37,6 +37,7 @@
 #include "spelling.h"
 #include "support/program.h"
 #include "support/program_test.h"
+#include "support/test_classes.h"
 #include "support/verbline.h"
 #include "tables.h"
 #include "texts.h"
@@ -464,18 +465,26 @@ std::vector<Text> ExplanationTexts() {
 
 }  // namespace
 
-class TestSpelling : public ProgramTest {
+// The checks of the n-rule and of agreement, on texts of their own.
+class TestSpellingRules : public QObject {
   Q_OBJECT
 
  private slots:
   void theRulesSeeTheirFaults();
+};
+
+// Every text of the program, as its windows, boxes and files show it.
+class TestSpelling : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
   void ourLuxembourgishIsSpeltRight();
 };
 
 // The n-rule in both directions and the agreement of a relative clause, on texts with and
 // without the faults they are there to find: each row gives the faults expected, by the start of
 // their description.
-void TestSpelling::theRulesSeeTheirFaults() {
+void TestSpellingRules::theRulesSeeTheirFaults() {
   struct Case {
     const char* text;
     QStringList faults;
@@ -713,5 +722,5 @@ void TestSpelling::ourLuxembourgishIsSpeltRight() {
   }
 }
 
-QTEST_MAIN(TestSpelling)
+TARVELON_TEST_MAIN(TestSpellingRules, TestSpelling)
 #include "tst_spelling.moc"

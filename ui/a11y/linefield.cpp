@@ -1,4 +1,4 @@
-#include "linefield.h"
+#include "a11y/linefield.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -168,22 +168,9 @@ QLineEdit* TAccessibleLineField::field() const {
   return static_cast<QLineEdit*>(widget());
 }
 
-QString TAccessibleLineField::readableText() const {
-  return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString();
-}
-
 QString TAccessibleLineField::text(QAccessible::Text t) const {
-  QString text;
-  if (t == QAccessible::Value) {
-    if (field()->echoMode() == QLineEdit::Normal) {
-      text = field()->text();
-    } else if (field()->echoMode() != QLineEdit::NoEcho) {
-      text = QString(characterCount(), QLatin1Char('*'));
-    }
-  }
-  if (text.isEmpty()) text = QAccessibleWidget::text(t);
-  if (text.isEmpty() && t == QAccessible::Description) text = field()->placeholderText();
-  return text;
+  if (t == QAccessible::Value && !field()->text().isEmpty()) return field()->text();
+  return QAccessibleWidget::text(t);
 }
 
 void TAccessibleLineField::setText(QAccessible::Text t, const QString& text) {
@@ -199,7 +186,6 @@ QAccessible::State TAccessibleLineField::state() const {
   QAccessible::State state = QAccessibleWidget::state();
   state.editable = !field()->isReadOnly();
   state.readOnly = field()->isReadOnly();
-  state.passwordEdit = field()->echoMode() != QLineEdit::Normal;
   state.selectableText = true;
   return state;
 }
@@ -263,7 +249,7 @@ void TAccessibleLineField::setCursorPosition(int position) {
 
 QString TAccessibleLineField::text(int startOffset, int endOffset) const {
   // The characters of the range that lie in the text; -1 for the end, as AT-SPI has it.
-  const TCharacters text(readableText());
+  const TCharacters text(field()->text());
   const auto inside = [&](int offset) {
     return offset == -1 ? text.count() : std::clamp(offset, 0, text.count());
   };
@@ -275,7 +261,7 @@ QString TAccessibleLineField::text(int startOffset, int endOffset) const {
 
 QString TAccessibleLineField::pieceOfText(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int direction, int* startOffset, int* endOffset) const {
-  const TCharacters text(readableText());
+  const TCharacters text(field()->text());
   const TPiece piece = FindPiece(text, offset, boundaryType, direction);
   *startOffset = piece.start;
   *endOffset = piece.end;
@@ -308,7 +294,7 @@ QRect TAccessibleLineField::characterRect(int offset) const {
   // Qt's bridge asks for every offset of a range a client names, up to its end however far
   // past the text: an offset past the units of the text is refused before any counting.
   if (offset < 0 || offset >= field()->text().size()) return QRect();
-  const TCharacters text(readableText());
+  const TCharacters text(field()->text());
   if (offset >= text.count()) return QRect();
   // The field tells where its caret stands; a character's place is found from there by the
   // widths of the characters between the two.

@@ -56,8 +56,6 @@ class TAccessibleLineField final : public QAccessibleWidget,
 
  private:
   QLineEdit* field() const;
-  // The text a screen reader may read: none of a field that hides what is typed.
-  QString readableText() const;
   // The letter, word or sentence at (direction 0), before (-1) or after (1) `offset`.
   QString pieceOfText(int offset, QAccessible::TextBoundaryType boundaryType, int direction,
                       int* startOffset, int* endOffset) const;

@@ -1,17 +1,15 @@
-#include "accessibility.h"
+#include "a11y/menuitems.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVariant>
 
-#include "linefield.h"
+#include "a11y/interfaces.h"
 
 namespace {
 
-constexpr const char* kRoleProperty = "tarvelonAccessibleRole";
 constexpr const char* kCheckItemsProperty = "tarvelonReportsCheckItems";
 
 bool ReportsCheckItems(const QObject* menu) {
@@ -128,87 +126,21 @@ class TAccessibleMenu final : public QAccessibleWidget {
   QMenu* menu() const { return static_cast<QMenu*>(widget()); }
 };
 
-QAccessibleInterface* ProgramAccessibleFactory(const QString&, QObject* object) {
-  if (object == nullptr) return nullptr;
-  if (auto* action = qobject_cast<QAction*>(object)) {
-    auto* menu = qobject_cast<QMenu*>(action->parent());
-    // A menu's own entry in the menu bar stays Qt's.
-    if (!ReportsCheckItems(menu) || menu->menuAction() == action) return nullptr;
-    return new TAccessibleMenuItem(menu, action);
-  }
-  if (!object->isWidgetType()) return nullptr;
-  auto* widget = static_cast<QWidget*>(object);
-  if (auto* field = qobject_cast<QLineEdit*>(widget)) return new TAccessibleLineField(field);
-  if (auto* menu = qobject_cast<QMenu*>(widget); menu != nullptr && ReportsCheckItems(menu)) {
-    return new TAccessibleMenu(menu);
-  }
-  const QVariant role = widget->property(kRoleProperty);
-  if (role.isValid()) return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
-  return nullptr;
-}
-
 }  // namespace
-
-void KeepGtkAccessibilityOff() {
-  // Qt 6.4 to 6.8: the GTK 3 platform theme initialises GTK, whose accessibility bridge then
-  // registers the process on the accessibility bus as a second application of the same name,
-  // without windows. GTK leaves its bridge out when this variable is 1.
-  qputenv("NO_AT_BRIDGE", "1");
-}
-
-// Qt asks the factories installed last first, so this one is asked before Qt's own.
-void InstallAccessibleInterfaces() {
-  static const bool installed = [] {
-    QAccessible::installFactory(ProgramAccessibleFactory);
-    return true;
-  }();
-  (void)installed;
-}
-
-void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
-  InstallAccessibleInterfaces();
-  widget->setProperty(kRoleProperty, QVariant::fromValue(role));
-}
 
 void ReportCheckItems(QMenu* menu) {
   InstallAccessibleInterfaces();
   menu->setProperty(kCheckItemsProperty, true);
 }
 
-namespace {
-
-// How an announcement reaches the screen reader, chosen here for the Qt the program is built with.
-// Qt 6.8 has an event for it. Before (Qt 6.4 to 6.7) the announcer is shown with the text as its
-// name, and a screen reader speaks a notification when it is shown; so it is one pixel in the
-// corner, drawn with nothing, which must exist on the screen to be shown.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-void HandOver(QWidget* announcer, const QString& text) {
-  QAccessibleAnnouncementEvent event(announcer, text);
-  QAccessible::updateAccessibility(&event);
-}
-#else
-void HandOver(QWidget* announcer, const QString&) {
-  // Hidden first: showing a shown widget tells nobody, and the same text said twice in a row
-  // (the letter of an accent key) would be said once.
-  announcer->hide();
-  announcer->show();
-}
-#endif
-
-}  // namespace
-
-TAnnouncer::TAnnouncer(QWidget* parent) : QWidget(parent) {
-  // A notification with either way of handing over: Orca 48 passes over an announcement that
-  // follows another within a tenth of a second, unless it comes from a notification.
-  SetAccessibleRole(this, QAccessible::Notification);
-  setObjectName(QStringLiteral("announcer"));
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  setFocusPolicy(Qt::NoFocus);
-  setGeometry(0, 0, 1, 1);
-  hide();
-}
-
-void TAnnouncer::Announce(const QString& text) {
-  setAccessibleName(text);
-  HandOver(this, text);
+QAccessibleInterface* CheckItemsInterface(QObject* object) {
+  if (auto* action = qobject_cast<QAction*>(object)) {
+    auto* menu = qobject_cast<QMenu*>(action->parent());
+    if (!ReportsCheckItems(menu) || menu->menuAction() == action) return nullptr;
+    return new TAccessibleMenuItem(menu, action);
+  }
+  if (auto* menu = qobject_cast<QMenu*>(object); menu != nullptr && ReportsCheckItems(menu)) {
+    return new TAccessibleMenu(menu);
+  }
+  return nullptr;
 }
