@@ -2,9 +2,11 @@
 # Installs the Debian packages that are missing: those of scripts/debian-packages.txt (building and
 # running the program), and with --tests also those of scripts/debian-test-packages.txt (the tests'
 # tools); with --web only those of scripts/debian-web-packages.txt (building the web page). Works
-# on Debian 12 and 13. Needs root (or sudo) only when something is missing.
+# on Debian 12 and 13. With --npm it installs Debian's npm unless an npm command is there already
+# (Node.js may come from elsewhere than Debian on this machine). Needs root (or sudo) only when
+# something is missing.
 #
-#   deps.sh [--tests | --web]
+#   deps.sh [--tests | --web | --npm]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -13,17 +15,21 @@ case "${1:-}" in
   "") ;;
   --tests) lists+=("$here/debian-test-packages.txt" "$here/debian-web-packages.txt") ;;
   --web) lists=("$here/debian-web-packages.txt") ;;
-  *) echo "usage: $0 [--tests | --web]" >&2; exit 2 ;;
+  --npm) lists=() ;;
+  *) echo "usage: $0 [--tests | --web | --npm]" >&2; exit 2 ;;
 esac
 
 missing=()
+if [[ "${1:-}" == --npm ]] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 while read -r pkg; do
   [[ -z "$pkg" || "$pkg" == \#* ]] && continue
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   if [[ "$status" != *"install ok installed"* ]]; then
     missing+=("$pkg")
   fi
-done < <(cat "${lists[@]}")
+done < <(cat "${lists[@]}" /dev/null)
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"

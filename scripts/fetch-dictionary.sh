@@ -12,14 +12,7 @@ if [[ -f "$dest/.version" && "$(cat "$dest/.version")" == "$version" ]]; then
   exit 0
 fi
 
-# npm comes with Node.js; this machine may have it from elsewhere than Debian, so only a missing
-# command is installed.
-if ! command -v npm >/dev/null; then
-  sudo=""
-  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
-fi
+"$root/scripts/deps.sh" --npm
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
