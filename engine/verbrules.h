@@ -20,8 +20,10 @@
 // first would.
 class TFlagTest {
  public:
-  constexpr TFlagTest(std::string TVerb::*field, std::string_view value,
-                      std::string_view orValue = {})
+  // A text field of the verb record: Usage, ReflexiveCase, ...
+  using TField = std::string TVerb::*;
+
+  constexpr TFlagTest(TField field, std::string_view value, std::string_view orValue = {})
       : field_(field), value_(value), orValue_(orValue.empty() ? value : orValue) {}
 
   bool operator()(const TVerb& verb) const { return Holds(verb.*field_); }
@@ -30,7 +32,7 @@ class TFlagTest {
   bool Holds(std::string_view flag) const { return flag == value_ || flag == orValue_; }
 
  private:
-  std::string TVerb::*field_;
+  TField field_;
   std::string_view value_, orValue_;
 };
 

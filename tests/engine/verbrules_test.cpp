@@ -23,7 +23,7 @@ TEST(FlagTests, EachNamesItsValuesExactly) {
   struct Test {
     const char* name;
     TFlagTest test;
-    std::string TVerb::*field;
+    TFlagTest::TField field;
     std::vector<std::string_view> values;  // the values for which it holds
   };
   const Test tests[] = {
