@@ -20,6 +20,7 @@
 
 #include "a11y/linefield.h"
 #include "fuzz_support.h"
+#include "support/characters.h"
 
 namespace {
 
@@ -28,21 +29,6 @@ constexpr int kMaxRequests = 64;
 // The field's text as AT-SPI counts it: characters (code points).
 QList<uint> Characters(const QString& text) {
   return text.toUcs4();
-}
-
-QString Piece(const QList<uint>& characters, int start, int end) {
-  // Character by character: QString::fromUcs4 would take a first U+FEFF for a byte-order mark.
-  QString piece;
-  for (int at = start; at < end; ++at) {
-    const auto c = static_cast<char32_t>(characters[at]);
-    if (QChar::requiresSurrogates(c)) {
-      piece += QChar(QChar::highSurrogate(c));
-      piece += QChar(QChar::lowSurrogate(c));
-    } else {
-      piece += QChar(c);
-    }
-  }
-  return piece;
 }
 
 struct TField {
@@ -100,7 +86,7 @@ void CheckPiece(const TAccessibleLineField& accessible, const QList<uint>& text,
     return;
   }
   FUZZ_CHECK(0 <= start && start < end && end <= count);
-  FUZZ_CHECK(answer == Piece(text, start, end));
+  FUZZ_CHECK(answer == CharacterPiece(text, start, end));
   FUZZ_CHECK(accessible.text(start, end) == answer);
   FUZZ_CHECK(offset >= -1 && offset <= count);
   const int at = offset == -1 ? count : offset;
@@ -168,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           return offset == -1 ? count : std::clamp(offset, 0, count);
         };
         const int start = clamp(a), end = clamp(b);
-        FUZZ_CHECK(answer == (start < end ? Piece(text, start, end) : QString()));
+        FUZZ_CHECK(answer == (start < end ? CharacterPiece(text, start, end) : QString()));
         break;
       }
       case 4:
@@ -247,8 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (change == Change::Range) {
       // Unchanged before `from` and after `to`.
       FUZZ_CHECK(nowCount >= from + (count - to));
-      FUZZ_CHECK(Piece(now, 0, from) == Piece(text, 0, from));
-      FUZZ_CHECK(Piece(now, nowCount - (count - to), nowCount) == Piece(text, to, count));
+      FUZZ_CHECK(CharacterPiece(now, 0, from) == CharacterPiece(text, 0, from));
+      FUZZ_CHECK(CharacterPiece(now, nowCount - (count - to), nowCount) ==
+                 CharacterPiece(text, to, count));
     }
   }
   return 0;

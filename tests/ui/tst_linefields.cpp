@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/characters.h"
 #include "support/program.h"
 #include "support/program_test.h"
 #include "support/watchdog.h"
@@ -52,21 +53,9 @@ Answer AskText(const QAccessibleTextInterface& text, Ask ask, int offset,
 }
 
 // The characters of `text` from `start` to before `end`, counted as AT-SPI counts them (code
-// points), and their count.
+// points).
 QString Characters(const QString& text, int start, int end) {
-  // Character by character: QString::fromUcs4 would take a first U+FEFF for a byte-order mark.
-  const QList<uint> all = text.toUcs4();
-  QString piece;
-  for (int at = start; at < end; ++at) {
-    const auto c = static_cast<char32_t>(all[at]);
-    if (QChar::requiresSurrogates(c)) {
-      piece += QChar(QChar::highSurrogate(c));
-      piece += QChar(QChar::lowSurrogate(c));
-    } else {
-      piece += QChar(c);
-    }
-  }
-  return piece;
+  return CharacterPiece(text.toUcs4(), start, end);
 }
 
 int CharacterCount(const QString& text) {
