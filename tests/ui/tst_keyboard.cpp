@@ -50,7 +50,36 @@ class TestKeyboard : public ProgramTest {
   void arrowKeysOnZoumaachenMoveNothing();
   void focusIsShownFromTheStart();
   void menuReachedWithAltIsHighlighted();
+
+ private:
+  // The conjugation of "spillen" asked through the menu, as a learner asks it.
+  void conjugateSpillen();
+  // The conjugation window (of "spillen") or the help window opened through the menu.
+  void open(QWidget* window);
+  // The conjugation window of "spillen" opened and active, the keyboard on its "Zoumaachen".
+  QPushButton* openConjugationWindow();
 };
+
+void TestKeyboard::conjugateSpillen() {
+  program().dialogs.answer(QStringLiteral("spillen"));
+  program().item("mExerciseConj")->trigger();
+}
+
+void TestKeyboard::open(QWidget* window) {
+  if (window == fConj) {
+    conjugateSpillen();
+  } else {
+    program().item("mHelpHelp")->trigger();
+  }
+}
+
+QPushButton* TestKeyboard::openConjugationWindow() {
+  conjugateSpillen();
+  if (!QTest::qWaitForWindowExposed(fConj)) return nullptr;
+  fConj->activateWindow();
+  auto* close = fConj->findChild<QPushButton*>("btClose");
+  return HasFocusSoon(close) ? close : nullptr;
+}
 
 void TestKeyboard::accentKeysTypeAtTheCaret_data() {
   QTest::addColumn<int>("digit");
@@ -122,14 +151,10 @@ void TestKeyboard::accentKeysWorkInTheInputBox() {
 }
 
 void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
-  program().dialogs.answer(QStringLiteral("spillen"));
-  program().item("mExerciseConj")->trigger();
-  QVERIFY(QTest::qWaitForWindowExposed(fConj));
-  fConj->activateWindow();
-  auto* close = fConj->findChild<QPushButton*>("btClose");
+  QPushButton* close = openConjugationWindow();
+  QVERIFY(close != nullptr);
   auto* grid = fConj->findChild<QTableWidget*>("sgConj");
   auto* details = fConj->findChild<QPlainTextEdit*>("edVerbDetails");
-  QVERIFY(HasFocusSoon(close));
 
   // Tab goes from component to component: the grid, the explanation, back to the button.
   PressTab();
@@ -159,8 +184,7 @@ void TestKeyboard::conjugationWindowIsReadWithTheKeyboard() {
   QVERIFY(HasFocusSoon(details));
 
   // A new request starts again at the button and the first form.
-  program().dialogs.answer(QStringLiteral("spillen"));
-  program().item("mExerciseConj")->trigger();
+  conjugateSpillen();
   QVERIFY(HasFocusSoon(close));
   PressTab();
   QVERIFY(HasFocusSoon(grid));
@@ -231,12 +255,7 @@ void TestKeyboard::secondaryWindowsCloseOnEscape() {
   QFETCH(QString, window);
   QFETCH(QString, focused);
   QWidget* dialog = window == "fConj" ? static_cast<QWidget*>(fConj) : fHelp;
-  if (dialog == fConj) {
-    program().dialogs.answer(QStringLiteral("spillen"));
-    program().item("mExerciseConj")->trigger();
-  } else {
-    program().item("mHelpHelp")->trigger();
-  }
+  open(dialog);
   QVERIFY(QTest::qWaitForWindowExposed(dialog));
   dialog->activateWindow();
   QTRY_VERIFY(dialog->isActiveWindow());
@@ -252,23 +271,14 @@ void TestKeyboard::secondaryWindowsCloseOnEscape() {
   // The keyboard is back in the main window.
   QTRY_COMPARE(QGuiApplication::focusWindow(), program().main().windowHandle());
   // Hidden as "Zoumaachen" hides it: the menu shows it again.
-  if (dialog == fConj) {
-    program().dialogs.answer(QStringLiteral("spillen"));
-    program().item("mExerciseConj")->trigger();
-  } else {
-    program().item("mHelpHelp")->trigger();
-  }
+  open(dialog);
   QVERIFY(dialog->isVisible());
 }
 
 void TestKeyboard::arrowKeysOnZoumaachenMoveNothing() {
-  program().dialogs.answer(QStringLiteral("spillen"));
-  program().item("mExerciseConj")->trigger();
-  QVERIFY(QTest::qWaitForWindowExposed(fConj));
-  fConj->activateWindow();
-  auto* close = fConj->findChild<QPushButton*>("btClose");
+  QPushButton* close = openConjugationWindow();
+  QVERIFY(close != nullptr);
   auto* grid = fConj->findChild<QTableWidget*>("sgConj");
-  QVERIFY(HasFocusSoon(close));
   for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
     QTest::keyClick(close, key);
     QVERIFY2(close->hasFocus(), qPrintable(QKeySequence(key).toString()));
@@ -282,8 +292,7 @@ void TestKeyboard::arrowKeysOnZoumaachenMoveNothing() {
 void TestKeyboard::focusIsShownFromTheStart() {
   // The style draws the focus of a button only in a window marked as reached by the keyboard.
   QVERIFY(program().main().testAttribute(Qt::WA_KeyboardFocusChange));
-  program().dialogs.answer(QStringLiteral("spillen"));
-  program().item("mExerciseConj")->trigger();
+  conjugateSpillen();
   QVERIFY(fConj->testAttribute(Qt::WA_KeyboardFocusChange));
   program().item("mHelpHelp")->trigger();
   QVERIFY(fHelp->testAttribute(Qt::WA_KeyboardFocusChange));
