@@ -156,6 +156,13 @@ QPoint FromScreenPixels(const QPoint& point, const QScreen* screen) {
   return origin + (point - origin) / screen->devicePixelRatio();
 }
 
+// Selects the characters `startOffset` to before `endOffset` of `field`, both inside `text` (its
+// text), the caret at `endOffset`.
+void SelectCharacters(QLineEdit* field, const TCharacters& text, int startOffset, int endOffset) {
+  const qsizetype start = text.units(startOffset);
+  field->setSelection(static_cast<int>(start), static_cast<int>(text.units(endOffset) - start));
+}
+
 }  // namespace
 
 TAccessibleLineField::TAccessibleLineField(QLineEdit* field)
@@ -233,8 +240,7 @@ void TAccessibleLineField::setSelection(int selectionIndex, int startOffset, int
   const TCharacters text(field()->text());
   if (selectionIndex != 0 || !text.holds(startOffset) || !text.holds(endOffset)) return;
   // From the start to the end, the caret at the end, whichever comes first in the text.
-  const qsizetype start = text.units(startOffset);
-  field()->setSelection(static_cast<int>(start), static_cast<int>(text.units(endOffset) - start));
+  SelectCharacters(field(), text, startOffset, endOffset);
 }
 
 int TAccessibleLineField::cursorPosition() const {
@@ -351,8 +357,7 @@ void TAccessibleLineField::deleteText(int startOffset, int endOffset) {
       startOffset >= endOffset) {
     return;
   }
-  const qsizetype start = text.units(startOffset);
-  field()->setSelection(static_cast<int>(start), static_cast<int>(text.units(endOffset) - start));
+  SelectCharacters(field(), text, startOffset, endOffset);
   field()->del();
 }
 
@@ -369,12 +374,10 @@ void TAccessibleLineField::replaceText(int startOffset, int endOffset, const QSt
       startOffset > endOffset) {
     return;
   }
-  const qsizetype start = before.units(startOffset);
   if (startOffset == endOffset) {
-    field()->setCursorPosition(static_cast<int>(start));
+    field()->setCursorPosition(static_cast<int>(before.units(startOffset)));
   } else {
-    field()->setSelection(static_cast<int>(start),
-                          static_cast<int>(before.units(endOffset) - start));
+    SelectCharacters(field(), before, startOffset, endOffset);
   }
   field()->insert(text);
 }
