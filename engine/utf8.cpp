@@ -76,10 +76,18 @@ std::string_view LetterFromEnd(std::string_view text, std::size_t fromEnd) {
 }
 
 TLastTwoLetters LastTwoLetters(std::string_view text) {
-  // A letter's size is only known reading forward, so the starts of the last two are kept on the
-  // way to the end: one pass where LetterFromEnd twice makes four. Pays in AnalyseConjugate.
+  // An ASCII byte is a letter of its own wherever it stands (no sequence holds one), so two at the
+  // end are the last two letters, as in most infinitives and stems.
+  const std::size_t bytes = text.size();
+  if (bytes >= 2 && static_cast<unsigned char>(text[bytes - 1]) < 0x80 &&
+      static_cast<unsigned char>(text[bytes - 2]) < 0x80) {
+    return {text.substr(bytes - 2, 1), text.substr(bytes - 1, 1)};
+  }
+  // Otherwise a letter's size is only known reading forward, so the starts of the last two are
+  // kept on the way to the end: one pass where LetterFromEnd twice makes four. Both pay in
+  // AnalyseConjugate and ConjugateProcess.
   TLastTwoLetters last;
-  for (std::size_t pos = 0; pos < text.size();) {
+  for (std::size_t pos = 0; pos < bytes;) {
     const std::size_t size = LetterSize(text, pos);
     last.SecondLast = last.Last;
     last.Last = text.substr(pos, size);

@@ -99,9 +99,22 @@ TEST(Utf8, LetterCuts) {
     std::string text, secondLast, last;
   };
   const LastTwo lastTwo[] = {
-      {"räm", "ä", "m"}, {"maën", "ë", "n"},      {"x", "", "x"},
-      {"", "", ""},      {"ab\xC3", "b", "\xC3"}, {"\xE2\x82\xAC\xE2\x82", "\xE2", "\x82"},
+      {"räm", "ä", "m"},
+      {"maën", "ë", "n"},
+      {"x", "", "x"},
+      {"", "", ""},
+      {"ab\xC3", "b", "\xC3"},
+      {"\xE2\x82\xAC\xE2\x82", "\xE2", "\x82"},
       {"kéé", "é", "é"},
+      {"ab", "a", "b"},
+      {"spillen", "e", "n"},
+      // An ASCII byte after a lone lead byte: the lead byte is a letter of its own.
+      {"\xC3"
+       "n",
+       "\xC3", "n"},
+      {"\xC3"
+       "en",
+       "e", "n"},
   };
   for (const LastTwo& c : lastTwo) {
     SCOPED_TRACE(c.text);
