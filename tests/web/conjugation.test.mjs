@@ -3,21 +3,12 @@
 // 10,000 generated requests give the same category and six forms in the page's WebAssembly as in
 // the native tarvelon-conjugate.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {askNative, conjugateNatively, generatedRequests, launchBrowser, listedVerbs, openPage,
-  startServer, texts, typeWithKeys} from './support.mjs';
+import {askNative, conjugateNatively, generatedRequests, listedVerbs, openPage, serveSite, texts,
+  typeWithKeys} from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = serveSite();
 
 // The category and six cells of each request, from the page's WebAssembly (the conjugation the
 // page shows), in the conjugator's form: the text, then "ignored" or the category and the cells.
@@ -41,7 +32,7 @@ describe('the conjugation shown on the page', () => {
     'Léieren', 'unhunn', 'joen', 'agestoen', 'reenen', 'xyzzen', 'éen', 'sech ',
   ];
   test('a table of listed and unlisted verbs: title, six forms, explanation', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     const native = askNative([0, 0], cases.map((verb) => ['conjugate', verb]));
     const conjugator = conjugateNatively(cases);
     for (let i = 0; i < cases.length; ++i) {
@@ -72,7 +63,7 @@ describe('the conjugation shown on the page', () => {
   });
 
   test('a text shorter than 4 bytes: the explanation emptied, title and forms kept', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     await page.fill('#conj-verb', 'halen');
     await page.press('#conj-verb', 'Enter');
     const title = await page.locator('#stTitle').textContent();
@@ -91,7 +82,7 @@ describe('the conjugation shown on the page', () => {
 
 describe('differential: the WebAssembly build against the native conjugator', () => {
   test('every listed verb and 10,000 generated requests: 0 differences', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     const requests = [...listedVerbs(), ...listedVerbs().map((v) => v.replace('-', '')),
       ...generatedRequests(10000)];
     const inPage = await conjugateInPage(page, requests);

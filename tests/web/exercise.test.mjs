@@ -1,21 +1,11 @@
 // The exercise on the page: a whole exercise played with the keyboard alone, each setting's
 // effect, and the questions of a seed against the native build's.
 import assert from 'node:assert/strict';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {askNative, askPage, band, expectedAnswer, launchBrowser, openPage, points, startServer,
-  typeWithKeys} from './support.mjs';
+import {askNative, askPage, band, expectedAnswer, openPage, points, serveSite, typeWithKeys} from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = serveSite();
 
 const field = (page, id) => page.locator(`#${id}`).textContent();
 const focused = (page) => page.evaluate(() => document.activeElement.id);
@@ -41,7 +31,7 @@ async function playOne(page, answer) {
 describe('a whole exercise with the keyboard alone', () => {
   test('five questions: right and wrong answers, counters, points and their band, the end',
       async () => {
-        const {page, problems} = await openPage(browser, server.url);
+        const {page, problems} = await openPage(site.browser, site.server.url);
         await setQuestions(page, '5');
         assert.equal(await page.inputValue('#mSettingsQuestions'), '5');
         await page.focus('#mExerciseNew');
@@ -119,7 +109,7 @@ describe('a whole exercise with the keyboard alone', () => {
       });
 
   test('accented letters: Alt+1 to Alt+6 at the caret, the buttons at the end', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     await page.fill('#edAnswer', 'du h');
     await page.evaluate(() => document.getElementById('edAnswer').setSelectionRange(2, 2));
     await page.focus('#edAnswer');
@@ -153,7 +143,7 @@ describe('each setting', () => {
   ];
   for (const filter of filters) {
     test(`${filter.box}: never asked, whatever is drawn`, async () => {
-      const {page, problems} = await openPage(browser, server.url);
+      const {page, problems} = await openPage(site.browser, site.server.url);
       await setQuestions(page, '60');
       await page.click('#mExerciseNew');
       await page.check(`#${filter.box}`);
@@ -166,7 +156,7 @@ describe('each setting', () => {
   }
 
   test('hidden infinitive: emptied at the switch, translations stay', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     await page.click('#btQuestion');
     assert.notEqual(await field(page, 'edVerb'), '');
     const german = await field(page, 'edVerbGe');
@@ -185,7 +175,7 @@ describe('each setting', () => {
   });
 
   test('points on 100: taken at the next evaluation, over all answers so far', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     await playOne(page, 'falsch');
     await playOne(page, '');
     // 0 right of 2: 0 points, red.
@@ -203,7 +193,7 @@ describe('each setting', () => {
 
   test('number of questions: at least 5, errors shown, taken by the next new exercise',
       async () => {
-        const {page, problems} = await openPage(browser, server.url);
+        const {page, problems} = await openPage(site.browser, site.server.url);
         const cases = [
           {typed: '3', shown: '5', error: ''},
           {typed: '250', shown: '250', error: ''},
@@ -244,7 +234,7 @@ describe('a seed asks the same questions in the browser as natively', () => {
   }
   for (const seed of [[0, 0], [0, 1], [4294967295, 123456789]]) {
     test(`seed ${seed.join(':')}`, async () => {
-      const {page, problems} = await openPage(browser, server.url);
+      const {page, problems} = await openPage(site.browser, site.server.url);
       const list = commands();
       const inPage = await askPage(page, seed, list);
       const native = askNative(seed, list);

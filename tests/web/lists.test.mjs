@@ -8,19 +8,14 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {config, launchBrowser, listedVerbs, openPage, startServer, texts} from './support.mjs';
+import {config, listedVerbs, openPage, serveSite, texts} from './support.mjs';
 
-let server;
-let browser;
+const site = serveSite();
 let folder;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
+before(() => {
   folder = mkdtempSync(join(tmpdir(), 'tarvelon-lists-'));
 });
-after(async () => {
-  await browser?.close();
-  await server?.close();
+after(() => {
   rmSync(folder, {recursive: true, force: true});
 });
 
@@ -78,7 +73,7 @@ describe('a teacher\'s list that is one', () => {
           ].join('\n') + '\n',
           'irreguliers.txt': '[goen]\nsg1=ginn\n[sinn]\nsg1=sinn\nsg2=bass\n',
         });
-        const {page, problems} = await openPage(browser, server.url);
+        const {page, problems} = await openPage(site.browser, site.server.url);
         const shown = await load(page, join(dir, 'verbes.txt'), join(dir, 'irreguliers.txt'));
 
         const check = spawnSync(config.conjugator, ['--check', '--data', dir], {encoding: 'utf8'});
@@ -115,7 +110,7 @@ describe('a teacher\'s list that is one', () => {
           'verbes.txt': verbLine('<b>fett</b>en', {german: '<img src=x>', french: '<script>x'}) +
               '\n' + verbLine('<i>a</i>en', {conjugation: '<'}) + '\n',
         });
-        const {page, problems} = await openPage(browser, server.url);
+        const {page, problems} = await openPage(site.browser, site.server.url);
         page.on('dialog', (dialog) => problems.push(`dialog: ${dialog.message()}`));
         const shown = await load(page, join(dir, 'verbes.txt'), null);
         assert.ok(shown.problems.some((line) => line.includes('"<"')), shown.problems.join('\n'));
@@ -160,7 +155,7 @@ describe('what is not a verb list is refused, and the list in use stays', () => 
   for (const c of cases) {
     test(c.name, async () => {
       const dir = writeList(c.name.replaceAll(' ', '-'), c.files);
-      const {page, problems} = await openPage(browser, server.url);
+      const {page, problems} = await openPage(site.browser, site.server.url);
       await page.click('#btQuestion');  // a question is open
       const caption = await page.locator('#laQuestion').textContent();
       const verbs = c.verbs && join(dir, c.verbs);

@@ -6,23 +6,14 @@ import assert from 'node:assert/strict';
 import {readFileSync, statSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {join} from 'node:path';
-import {after, before, describe, test} from 'node:test';
+import {describe, test} from 'node:test';
 
-import {askNative, config, launchBrowser, listedVerbs, openPage, startServer, texts} from './support.mjs';
+import {askNative, config, listedVerbs, openPage, serveSite, startServer, texts} from './support.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
     'utf8');
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = serveSite();
 
 // Puts the page in each state a learner sees, one after the other, calling `look` in each.
 async function everyState(page, look) {
@@ -51,7 +42,7 @@ async function everyState(page, look) {
 
 describe('help and About', () => {
   test('the help: its caption and every line of the text, closed with Escape', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     const [help] = askNative([0, 0], [['help']]);
     await page.focus('#mHelpHelp');
     await page.keyboard.press('Enter');
@@ -68,7 +59,7 @@ describe('help and About', () => {
   });
 
   test('About: the program, its purpose and its version, closed with its button', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     await page.focus('#mHelpAbout');
     await page.keyboard.press('Enter');
     assert.equal(await page.locator('#about-title').textContent(), 'Iwwer Tarvelon.');
@@ -93,7 +84,7 @@ describe('every width', () => {
   ];
   for (const size of sizes) {
     test(`${size.name}: no horizontal scrolling`, async () => {
-      const {page, problems} = await openPage(browser, server.url, size);
+      const {page, problems} = await openPage(site.browser, site.server.url, size);
       await everyState(page, async (state) => {
         const overflow = await page.evaluate(() => {
           const wide = [];
@@ -121,7 +112,7 @@ describe('every width', () => {
 describe('accessibility', () => {
   for (const colorScheme of ['light', 'dark']) {
     test(`axe-core finds no violation, ${colorScheme}`, async () => {
-      const {page, problems} = await openPage(browser, server.url, {colorScheme});
+      const {page, problems} = await openPage(site.browser, site.server.url, {colorScheme});
       await page.evaluate(axeSource);
       await everyState(page, async (state) => {
         const result = await page.evaluate(() => window.axe.run(document, {
@@ -137,7 +128,7 @@ describe('accessibility', () => {
     });
 
     test(`the focus is seen on every control at 3:1 or more, ${colorScheme}`, async () => {
-      const {page, problems} = await openPage(browser, server.url, {colorScheme});
+      const {page, problems} = await openPage(site.browser, site.server.url, {colorScheme});
       await page.click('#btQuestion');
       await page.focus('#mExerciseNew');  // from the middle of the page, round to it again
       const seen = new Set();
@@ -181,7 +172,7 @@ describe('accessibility', () => {
   }
 
   test('the accessibility tree: names as seen, roles, the live region\'s words', async () => {
-    const {page, problems} = await openPage(browser, server.url);
+    const {page, problems} = await openPage(site.browser, site.server.url);
     const protocol = await page.context().newCDPSession(page);
     const tree = async () => (await protocol.send('Accessibility.getFullAXTree')).nodes
         .filter((node) => !node.ignored);
@@ -252,7 +243,7 @@ describe('accessibility', () => {
 describe('a real web program', () => {
   test('a strict Content-Security-Policy in force, nothing from another host, 400 KB at most',
       async () => {
-        const {page, problems} = await openPage(browser, server.url);
+        const {page, problems} = await openPage(site.browser, site.server.url);
         const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]',
             'content');
         assert.match(policy, /default-src 'none'/);
@@ -274,7 +265,7 @@ describe('a real web program', () => {
         await page.waitForFunction(() => true);
         assert.ok(problems.some((p) => /CSP blocked inline \(script-src/.test(p)), problems.join());
 
-        const loaded = [...new Set(server.requests)];
+        const loaded = [...new Set(site.server.requests)];
         const bytes = loaded.reduce((sum, path) =>
           sum + statSync(join(config.site, path === '/' ? 'index.html' : path)).size, 0);
         console.log(`loaded ${loaded.join(' ')}: ${bytes} bytes`);
@@ -286,9 +277,9 @@ describe('a real web program', () => {
       });
 
   test('installable and offline once opened', async () => {
-    const {page, context, problems} = await openPage(browser, server.url,
+    const {page, context, problems} = await openPage(site.browser, site.server.url,
         {serviceWorkers: 'allow'});
-    const manifest = await (await page.request.get(`${server.url}manifest.webmanifest`)).json();
+    const manifest = await (await page.request.get(`${site.server.url}manifest.webmanifest`)).json();
     assert.equal(manifest.name, 'Tarvelon');
     assert.equal(manifest.lang, 'lb');
     assert.equal(manifest.display, 'standalone');
@@ -299,7 +290,7 @@ describe('a real web program', () => {
     assert.equal(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
 
     await context.setOffline(true);
-    await server.close();
+    await site.server.close();
     await page.reload();
     await page.waitForSelector('html[data-ready="true"]');
     await page.click('#btQuestion');
@@ -308,6 +299,6 @@ describe('a real web program', () => {
     await page.press('#conj-verb', 'Enter');
     assert.equal(await page.locator('#stTitle').textContent(), 'Indikativ Präsens vum Verb: halen');
     assert.deepEqual(problems.filter((p) => !p.startsWith('failed: ')), []);
-    server = await startServer();
+    site.server = await startServer();
   });
 });

@@ -5,6 +5,7 @@ import {spawnSync} from 'node:child_process';
 import {readFileSync, statSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {extname, join, normalize} from 'node:path';
+import {after, before} from 'node:test';
 import {chromium} from 'playwright-core';
 
 // The folder the tests are given: the built site, the native conjugator, the shipped data.
@@ -61,6 +62,21 @@ export function launchBrowser() {
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-dev-shm-usage'],
   });
+}
+
+// The page's folder served and a browser started before the tests of a file, both closed after
+// them: `site.server` and `site.browser`.
+export function serveSite() {
+  const site = {server: null, browser: null};
+  before(async () => {
+    site.server = await startServer();
+    site.browser = await launchBrowser();
+  });
+  after(async () => {
+    await site.browser?.close();
+    await site.server?.close();
+  });
+  return site;
 }
 
 // A page of a new browser context at `url`, once the session is ready. `problems` gathers what
