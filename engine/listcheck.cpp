@@ -474,3 +474,11 @@ TListReport CheckVerbList(std::string_view verbBytes, std::string_view irregular
   report.SectionCount = irregulars.SectionCount();
   return report;
 }
+
+std::string ProblemLine(const TListProblem& problem, std::string_view verbsName,
+                        std::string_view irregularsName) {
+  std::string line(problem.File == TListFile::Verbs ? verbsName : irregularsName);
+  line += ':' + std::to_string(problem.Line) + ':' + std::to_string(problem.Column) + ": ";
+  line += problem.Message;
+  return line;
+}

@@ -29,3 +29,8 @@ struct TListReport {
 // Checks the bytes of a verb list and of its irregular forms (empty when there are none), each
 // read exactly as the program reads it.
 TListReport CheckVerbList(std::string_view verbs, std::string_view irregulars);
+
+// One problem as a line of the report, "file:line:column: message", the files named `verbsName`
+// and `irregularsName` as the user named them.
+std::string ProblemLine(const TListProblem& problem, std::string_view verbsName,
+                        std::string_view irregularsName);

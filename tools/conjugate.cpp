@@ -224,8 +224,7 @@ int CheckFiles(const std::string& verbesPath, const std::string& irregularsPath)
   const std::string irregulars = ReadFileBytesIfPresent(irregularsPath).value_or("");
   const TListReport report = CheckVerbList(verbes, irregulars);
   for (const TListProblem& problem : report.Problems) {
-    std::cout << (problem.File == TListFile::Verbs ? verbesPath : irregularsPath) << ':'
-              << problem.Line << ':' << problem.Column << ": " << problem.Message << '\n';
+    std::cout << ProblemLine(problem, verbesPath, irregularsPath) << '\n';
   }
   const std::size_t count = report.Problems.size();
   std::cout << "checked " << report.VerbCount << (report.VerbCount == 1 ? " verb" : " verbs")

@@ -9,6 +9,7 @@
 #include "listcheck.h"
 #include "questioncount.h"
 #include "texts.h"
+#include "verbrules.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ std::pair<int, int> ReleaseYearMonth() {
 }
 
 bool HasConjugationClass(const TVerb& verb) {
-  return verb.Conjugation == "R" || verb.Conjugation == "S" || verb.Conjugation == "M" ||
-         verb.Conjugation == "I";
+  return IsPlainRegular(verb) || IsRegularWithSpellingRules(verb) || IsMetaphony(verb) ||
+         IsIrregular(verb);
 }
 
 bool OnlyBlanks(std::string_view bytes) {
@@ -230,12 +231,9 @@ std::string TWebSession::LoadList(const TChosenFile& verbs,
   const TListReport report = CheckVerbList(verbs.Bytes, irregularBytes);
   // Each problem as the conjugator's --check writes it, the files named as the learner chose them.
   std::vector<std::string> lines;
+  const std::string_view irregularsName = irregulars ? irregulars->Name : IrregularsFileName;
   for (const TListProblem& problem : report.Problems) {
-    const std::string_view name = problem.File == TListFile::Verbs
-                                      ? verbs.Name
-                                      : (irregulars ? irregulars->Name : IrregularsFileName);
-    lines.push_back(std::string(name) + ':' + std::to_string(problem.Line) + ':' +
-                    std::to_string(problem.Column) + ": " + problem.Message);
+    lines.push_back(ProblemLine(problem, verbs.Name, irregularsName));
   }
   Use(verbs.Bytes, irregularBytes);
   exercise_.Reset();
