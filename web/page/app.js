@@ -129,19 +129,14 @@ function showConjugation(result) {
     return;
   }
   showMessage(message, '');
-  const details = $('edVerbDetails');
-  details.replaceChildren();
+  // A text too short to be a verb empties the explanation and leaves the rest as it was.
+  showLines($('edVerbDetails'), result.kind === 'ignored' ? [] : result.lines);
   if (result.kind === 'ignored') return;
   $('stTitle').textContent = result.title;
   const rows = $('sgConj').tBodies[0].rows;
   result.cells.forEach((cell, i) => {
     rows[i % 3].cells[1 + Math.floor(i / 3)].textContent = cell;
   });
-  for (const line of result.lines) {
-    const paragraph = document.createElement('p');
-    paragraph.textContent = line;
-    details.append(paragraph);
-  }
   $('fConj').hidden = false;
   announce(result.title);
 }
@@ -176,8 +171,10 @@ async function loadList(session, texts) {
     result = {accepted: false, message: texts.noVerbsFileChosen};
   } else {
     const unreadable = [verbs, irregulars].find((file) => file && !file.bytes);
-    result = unreadable ? session.unreadable(unreadable.name) : session.loadList(verbs.name, verbs.bytes, irregulars ? irregulars.name : null,
-            irregulars ? irregulars.bytes : null);
+    result = unreadable ?
+        session.unreadable(unreadable.name) :
+        session.loadList(verbs.name, verbs.bytes, irregulars?.name ?? null,
+            irregulars?.bytes ?? null);
   }
   showMessage(message, result.message);
   report.hidden = !result.accepted;
